@@ -1,0 +1,99 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+
+namespace dv {
+
+GameObject::GameObject(std::string objectName, Scene* home)
+    : name(std::move(objectName)), scene(home) {}
+
+GameObject::~GameObject() {
+    // Last added goes first; the transform, added first, goes last.
+    while (!components.empty()) components.pop_back();
+}
+
+GameObject* GameObject::Create(std::string name, Scene* scene) {
+    return Engine::Current().CreateObject(std::move(name), scene);
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf == value) return;
+    activeSelf = value;
+    Engine::Current().Lifecycle().RefreshActivation(*this);
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->owner = this;
+    components.push_back(std::move(component));
+    Engine::Current().Lifecycle().WakeAttached(*raw);
+    return raw;
+}
+
+bool GameObject::SendMessage(std::string_view method) {
+    bool received = false;
+    for (Behaviour* behaviour : GetComponents<Behaviour>()) {
+        received = behaviour->CallMethod(method) || received;
+    }
+    if (!received) spdlog::debug("SendMessage '{}' had no receiver on '{}'", method, name);
+    return received;
+}
+
+GameObject* GameObject::ParentObject() const {
+    const Transform* parent = transform->Parent();
+    return parent != nullptr ? &parent->GetGameObject() : nullptr;
+}
+
+std::vector<GameObject*> GameObject::SelfAndDescendants(bool includeInactive) const {
+    std::vector<GameObject*> found;
+    std::vector<const Transform*> stack{transform};
+    while (!stack.empty()) {
+        const Transform* node = stack.back();
+        stack.pop_back();
+        GameObject& object = node->GetGameObject();
+        if (!includeInactive && !object.ActiveInHierarchy()) continue;
+        found.push_back(&object);
+        const auto& children = node->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+    }
+    return found;
+}
+
+std::vector<GameObject*> GameObject::AllInLoadedScenes(bool includeInactive) {
+    std::vector<GameObject*> found;
+    for (Scene* loaded : Engine::Current().Scenes().LoadedScenes()) {
+        for (GameObject* root : loaded->RootObjects()) {
+            auto tree = root->SelfAndDescendants(includeInactive);
+            found.insert(found.end(), tree.begin(), tree.end());
+        }
+    }
+    return found;
+}
+
+GameObject* GameObject::Find(std::string_view objectName) {
+    for (GameObject* object : AllInLoadedScenes(false)) {
+        if (object->name == objectName) return object;
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view objectTag) {
+    for (GameObject* object : AllInLoadedScenes(false)) {
+        if (object->tag == objectTag) return object;
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view objectTag) {
+    std::vector<GameObject*> found;
+    for (GameObject* object : AllInLoadedScenes(false)) {
+        if (object->tag == objectTag) found.push_back(object);
+    }
+    return found;
+}
+
+}  // namespace dv

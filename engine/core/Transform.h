@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/MathTypes.h"
+
+namespace dv {
+
+enum class Space { World, Self };
+
+// Position, rotation and scale of a game object relative to its parent, and the hierarchy.
+// World values are computed from the chain of parents on each call.
+class Transform : public Component {
+public:
+    Vector3 LocalPosition() const { return localPosition; }
+    void SetLocalPosition(const Vector3& value) { localPosition = value; }
+    Quaternion LocalRotation() const { return localRotation; }
+    void SetLocalRotation(const Quaternion& value) { localRotation = glm::normalize(value); }
+    Vector3 LocalScale() const { return localScale; }
+    void SetLocalScale(const Vector3& value) { localScale = value; }
+    Vector3 LocalEulerAngles() const;
+    void SetLocalEulerAngles(const Vector3& degrees);
+
+    Vector3 Position() const;
+    void SetPosition(const Vector3& world);
+    Quaternion Rotation() const;
+    void SetRotation(const Quaternion& world);
+    Vector3 EulerAngles() const;
+    void SetEulerAngles(const Vector3& degrees);
+    // World scale, ignoring any skew from rotated, unevenly scaled parents.
+    Vector3 LossyScale() const;
+
+    Vector3 Forward() const { return TransformDirection(Vector3(0, 0, 1)); }
+    Vector3 Up() const { return TransformDirection(Vector3(0, 1, 0)); }
+    Vector3 Right() const { return TransformDirection(Vector3(1, 0, 0)); }
+    // Turns so that forward points along DIRECTION (world).
+    void SetForward(const Vector3& direction);
+
+    // Turns so that forward points at TARGET (world), keeping up near WORLDUP.
+    void LookAt(const Vector3& target, const Vector3& worldUp = Vector3(0, 1, 0));
+    void LookAt(const Transform& target, const Vector3& worldUp = Vector3(0, 1, 0));
+    // Moves and turns about the world point POINT and axis AXIS by DEGREES.
+    void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
+    // Turns by Euler DEGREES about the local (Self) or world axes.
+    void Rotate(const Vector3& degrees, Space relativeTo = Space::Self);
+    // Moves by OFFSET in local (Self) or world axes.
+    void Translate(const Vector3& offset, Space relativeTo = Space::Self);
+
+    // Local direction to world, rotation only (no scale).
+    Vector3 TransformDirection(const Vector3& local) const;
+    Vector3 InverseTransformDirection(const Vector3& world) const;
+    // Local point to world, with scale, rotation and position.
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Matrix4 LocalToWorldMatrix() const;
+    Matrix4 WorldToLocalMatrix() const;
+
+    Transform* Parent() const { return parent; }
+    // Re-parents (nullptr: to the scene's root). With WORLDPOSITIONSTAYS the world pose is kept,
+    // else the local values are. Activation follows the new parent.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    Transform& Root();
+    std::size_t ChildCount() const { return children.size(); }
+    Transform* GetChild(std::size_t index) const { return children.at(index); }
+    const std::vector<Transform*>& Children() const { return children; }
+    // A descendant by name or by a path of names ("Body/Head"), or nullptr.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& ancestor) const;
+    // Moves every child to the scene's root, keeping world poses.
+    void DetachChildren();
+    std::size_t SiblingIndex() const;
+
+private:
+    friend class Engine;
+    Quaternion ParentRotation() const;
+
+    Vector3 localPosition{0.0f};
+    Quaternion localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 localScale{1.0f};
+    Transform* parent = nullptr;
+    std::vector<Transform*> children;
+};
+
+}  // namespace dv
