@@ -147,3 +147,6 @@ std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
 }
 
 }  // namespace dv
+
+// Most users of a game object reach for its transform.
+#include "engine/core/Transform.h"

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace dv {
+namespace {
+
+class Body : public Behaviour {};
+class Head : public Body {};
+
+class FindTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = GameObject::Create("Soldier");
+        root->SetTag("Enemy");
+        GameObject* body = GameObject::Create("Body");
+        body->GetTransform().SetParent(&root->GetTransform());
+        bodyPart = body->AddComponent<Body>();
+        GameObject* head = GameObject::Create("Head");
+        head->GetTransform().SetParent(&body->GetTransform());
+        headPart = head->AddComponent<Head>();
+        hidden = GameObject::Create("Hidden");
+        hidden->SetTag("Enemy");
+        hidden->AddComponent<Body>();
+        hidden->SetActive(false);
+    }
+    Engine engine;
+    GameObject* root = nullptr;
+    GameObject* hidden = nullptr;
+    Body* bodyPart = nullptr;
+    Head* headPart = nullptr;
+};
+
+TEST_F(FindTest, FindsActiveObjectsByNameAndTagOnly) {
+    EXPECT_EQ(GameObject::Find("Head"), &headPart->GetGameObject());
+    EXPECT_EQ(GameObject::Find("Hidden"), nullptr);
+    EXPECT_EQ(GameObject::FindWithTag("Enemy"), root);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Enemy").size(), 1u);
+    EXPECT_EQ(GameObject::FindWithTag("Player"), nullptr);
+}
+
+TEST_F(FindTest, FindsComponentsByTypeIncludingDerivedTypes) {
+    EXPECT_EQ(Object::FindObjectsOfType<Body>().size(), 2u);
+    EXPECT_EQ(Object::FindObjectsOfType<Body>(true).size(), 3u);
+    EXPECT_EQ(Object::FindObjectOfType<Head>(), headPart);
+}
+
+TEST_F(FindTest, SearchesUpAndDownTheHierarchy) {
+    EXPECT_EQ(headPart->GetComponentInParent<Body>(), headPart);  // itself first
+    EXPECT_EQ(headPart->GetComponentInParent<Transform>(), &headPart->GetTransform());
+    EXPECT_EQ(root->GetComponentInParent<Body>(), nullptr);
+    const auto parts = root->GetComponentsInChildren<Body>();
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[0], bodyPart);
+    EXPECT_EQ(parts[1], headPart);
+    headPart->GetGameObject().SetActive(false);
+    EXPECT_EQ(root->GetComponentsInChildren<Body>().size(), 1u);
+    EXPECT_EQ(root->GetComponentsInChildren<Body>(true).size(), 2u);
+}
+
+}  // namespace
+}  // namespace dv
