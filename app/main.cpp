@@ -1,6 +1,27 @@
 #include <cstdio>
 
-int main() {
-    std::puts("dustvale");
-    return 0;
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+#include "engine/core/Log.h"
+
+namespace {
+// Until the windowed client exists, a plain start plays this many frames headless.
+constexpr int kDemoFrames = 600;
+}  // namespace
+
+int main(int argc, char** argv) {
+    int exitCode = 0;
+    auto options = dv::app::ParseCommandLine(argc, argv, exitCode);
+    if (!options) return exitCode;
+    dv::Log::Configure(*dv::Log::ParseLevel(options->logLevel));
+    if (!options->headless) {
+        std::fprintf(stderr, "dustvale: this build has no window yet; running headless.\n");
+    }
+    dv::app::GameSession session(*options);
+    std::string error;
+    if (!session.Start(error)) {
+        std::fprintf(stderr, "dustvale: %s\n", error.c_str());
+        return 2;
+    }
+    return session.RunHeadless(options->frames.value_or(kDemoFrames));
 }

@@ -7,6 +7,7 @@
 #include "engine/core/FixedStepClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
@@ -35,6 +36,7 @@ Engine::~Engine() {
     objects.clear();
     while (!systems.empty()) systems.pop_back();
     scenes.reset();
+    MainThreadQueue::Clear();
     current = nullptr;
 }
 
@@ -47,6 +49,7 @@ bool Engine::Exists() { return current != nullptr; }
 
 void Engine::Tick() {
     time.BeginFrame(clock->NextFrameDelta());
+    MainThreadQueue::RunPending();
     RunSystems(FramePhase::EarlyUpdate);
     lifecycle.RunPendingStarts();
     RunFixedSteps();

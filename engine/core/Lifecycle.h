@@ -14,7 +14,8 @@
 //   OnDestroy  once, when a component that had its Awake is destroyed.
 //
 // One frame (Engine::Tick):
-//   1. EarlyUpdate   time advances from the injected clock; systems (input) take their events.
+//   1. EarlyUpdate   time advances from the injected clock; work posted from other threads
+//                    (MainThreadQueue) runs; systems (input) take their events.
 //   2. Start         pending Starts run.
 //   3. Fixed steps   while a fixed step (0.02 s of game time) is due: every FixedUpdate, then
 //                    the systems' fixed step (physics), whose contacts are handed to

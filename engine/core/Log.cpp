@@ -12,7 +12,9 @@ std::optional<spdlog::level::level_enum> Log::ParseLevel(const std::string& name
 }
 
 void Log::Configure(spdlog::level::level_enum level) {
-    auto logger = spdlog::stderr_color_mt("dustvale");
+    // Not registered by name, so configuring twice (tests, tools) replaces rather than throws.
+    auto logger = std::make_shared<spdlog::logger>(
+        "dustvale", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
     logger->set_pattern("[%H:%M:%S.%e] [%l] %v");
     logger->set_level(level);
     spdlog::set_default_logger(logger);

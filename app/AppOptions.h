@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dv::app {
+
+// What the command line asked for.
+struct AppOptions {
+    bool headless = false;
+    std::optional<int> frames;  // run this many frames, then exit
+    std::uint32_t seed = 1;
+    std::optional<std::filesystem::path> profile;
+    std::optional<std::filesystem::path> settingsFile;
+    std::vector<std::string> settingOverrides;  // "name.path=value"
+    std::string logLevel = "warn";
+    std::filesystem::path content;
+};
+
+}  // namespace dv::app

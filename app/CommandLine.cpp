@@ -1,0 +1,48 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace dv::app {
+
+namespace {
+// The content folder shipped beside the binary, else the source tree's.
+std::filesystem::path DefaultContent(const char* argv0) {
+    if (const char* fromEnv = std::getenv("DUSTVALE_CONTENT")) return fromEnv;
+    std::error_code ignored;
+    const auto beside = std::filesystem::weakly_canonical(argv0, ignored).parent_path() / "content";
+    if (std::filesystem::is_directory(beside)) return beside;
+    return DV_CONTENT_DIR;
+}
+}  // namespace
+
+std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode) {
+    AppOptions options;
+    options.content = DefaultContent(argv[0]);
+    CLI::App cli{"Dustvale: ride the rail, stop where the soldiers wait, tap to throw.",
+                 "dustvale"};
+    cli.set_version_flag("--version", std::string("dustvale ") + DV_VERSION);
+    cli.add_flag("--headless", options.headless, "run without a window");
+    cli.add_option("--frames", options.frames, "run N frames, then exit")->check(CLI::PositiveNumber);
+    cli.add_option("--seed", options.seed, "seed of the game's random source");
+    cli.add_option("--profile", options.profile,
+                   "folder of the saved profile (default $XDG_DATA_HOME/dustvale)");
+    cli.add_option("--settings", options.settingsFile, "JSON settings merged over the defaults")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--set", options.settingOverrides, "one setting, name.path=value (repeatable)");
+    cli.add_option("--log-level", options.logLevel, "trace, debug, info, warn, error or off")
+        ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "critical", "off"}));
+    cli.add_option("--content", options.content, "folder of scenes, prefabs and settings")
+        ->check(CLI::ExistingDirectory);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        exitCode = cli.exit(error, std::cout, std::cerr);
+        return std::nullopt;
+    }
+    return options;
+}
+
+}  // namespace dv::app

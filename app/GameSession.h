@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/AppOptions.h"
+
+namespace dv {
+class Engine;
+class KeyValueStore;
+}  // namespace dv
+
+namespace dv::app {
+
+// One run of the game: settings, the saved profile, the engine with its systems, and the scenes
+// of the content folder, put together in that order and taken apart in reverse.
+class GameSession {
+public:
+    explicit GameSession(AppOptions options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // False with ERROR set when the run cannot start (bad settings, unreadable content).
+    bool Start(std::string& error);
+    // Runs FRAMES frames of 1/60 s (or until something asks to quit); the process exit code.
+    int RunHeadless(int frames);
+
+private:
+    bool LoadSettings(std::string& error);
+    void OpenProfile();
+    bool LoadScenes(std::string& error);
+
+    AppOptions options;
+    std::unique_ptr<KeyValueStore> store;
+    std::unique_ptr<Engine> engine;
+};
+
+}  // namespace dv::app

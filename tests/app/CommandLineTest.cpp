@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+struct GameRun {
+    int exitCode;
+    std::string output;  // stdout and stderr together
+};
+
+// Runs the built game binary with ARGS through the shell (test-made arguments only).
+GameRun RunGame(const std::string& args) {
+    const std::string command = std::string(DV_BINARY_DIR) + "/app/dustvale " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    std::array<char, 512> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+class CommandLine : public ::testing::Test {
+protected:
+    std::string Profile() const { return "--profile " + profile.Path().string(); }
+    dv::test::TempDir profile{"app-profile"};
+};
+
+TEST_F(CommandLine, VersionAndHelpExitCleanly) {
+    const GameRun version = RunGame("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_NE(version.output.find("dustvale 0."), std::string::npos) << version.output;
+    const GameRun help = RunGame("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* option : {"--headless", "--frames", "--seed", "--profile", "--settings",
+                               "--log-level"}) {
+        EXPECT_NE(help.output.find(option), std::string::npos) << option;
+    }
+}
+
+TEST_F(CommandLine, HeadlessRunsTheRequestedFramesAndCreatesTheProfile) {
+    const GameRun run = RunGame("--headless --frames 30 --seed 4 --log-level info " + Profile());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Ran 30 frames headless"), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(profile / "profile.db"));
+}
+
+TEST_F(CommandLine, MistakesAreReportedWithANonZeroExit) {
+    std::ofstream(profile / "bad.json") << "{ not json";
+    const struct {
+        std::string args;
+        std::string message;
+    } cases[] = {
+        {"--frames -3", "--frames"},
+        {"--log-level loud", "--log-level"},
+        {"--settings " + (profile / "absent.json").string(), "absent.json"},
+        {"--settings " + (profile / "bad.json").string(), "not valid JSON"},
+        {"--set nonsense", "name=value"},
+        {"--no-such-option", "no-such-option"},
+    };
+    for (const auto& c : cases) {
+        const GameRun run = RunGame("--headless --frames 1 " + Profile() + " " + c.args);
+        EXPECT_NE(run.exitCode, 0) << c.args;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << ": " << run.output;
+    }
+}
+
+}  // namespace
