@@ -221,4 +221,18 @@ void Engine::NotifySceneUnloading(Scene& scene) {
     for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->OnSceneUnloading(scene);
 }
 
+std::size_t Engine::RootIndex(const GameObject& root) const {
+    if (root.scene == nullptr) return 0;
+    const auto& roots = root.scene->roots;
+    return static_cast<std::size_t>(std::find(roots.begin(), roots.end(), &root) - roots.begin());
+}
+
+void Engine::MoveRoot(GameObject& root, std::size_t index) {
+    if (root.scene == nullptr) return;
+    auto& roots = root.scene->roots;
+    std::erase(roots, &root);
+    const std::size_t at = std::min(index, roots.size());
+    roots.insert(roots.begin() + static_cast<std::ptrdiff_t>(at), &root);
+}
+
 }  // namespace dv

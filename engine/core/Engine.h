@@ -71,6 +71,9 @@ public:
     void WakeScene(Scene& scene);
     void NotifySceneUnloading(Scene& scene);
     std::size_t ObjectCount() const { return objects.size(); }
+    // Place of ROOT among its scene's roots, and moving it there (clamped).
+    std::size_t RootIndex(const GameObject& root) const;
+    void MoveRoot(GameObject& root, std::size_t index);
 
 private:
     struct DelayedDestroy {

@@ -155,10 +155,23 @@ void Transform::DetachChildren() {
 }
 
 std::size_t Transform::SiblingIndex() const {
-    if (parent == nullptr) return 0;
+    if (parent == nullptr) return Engine::Current().RootIndex(GetGameObject());
     const auto& siblings = parent->children;
     return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), this) -
                                     siblings.begin());
 }
+
+void Transform::SetSiblingIndex(std::size_t index) {
+    if (parent == nullptr) {
+        Engine::Current().MoveRoot(GetGameObject(), index);
+        return;
+    }
+    auto& siblings = parent->children;
+    std::erase(siblings, this);
+    const std::size_t at = std::min(index, siblings.size());
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1)); }
 
 }  // namespace dv

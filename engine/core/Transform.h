@@ -72,6 +72,10 @@ public:
     // Moves every child to the scene's root, keeping world poses.
     void DetachChildren();
     std::size_t SiblingIndex() const;
+    // Moves this transform among its siblings (later siblings draw on top in the UI).
+    void SetSiblingIndex(std::size_t index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
 
 private:
     friend class Engine;

@@ -16,7 +16,7 @@ public:
     bool RaycastTarget() const { return raycastTarget; }
     void SetRaycastTarget(bool value) { raycastTarget = value; }
 
-private:
+    // Plain fields under their data names, so scene data can set them directly.
     Color color = Color::White();
     bool raycastTarget = true;
 };

@@ -107,6 +107,23 @@ TEST_F(TransformTest, FindsChildrenByNameAndPath) {
     EXPECT_EQ(&head.Root(), &root);
 }
 
+TEST_F(TransformTest, SiblingOrderCanBeChangedForChildrenAndRoots) {
+    Transform& parent = Make("Parent");
+    Transform& a = Make("A", &parent);
+    Transform& b = Make("B", &parent);
+    Transform& c = Make("C", &parent);
+    a.SetAsLastSibling();
+    EXPECT_EQ(parent.Children(), (std::vector<Transform*>{&b, &c, &a}));
+    c.SetAsFirstSibling();
+    EXPECT_EQ(parent.Children(), (std::vector<Transform*>{&c, &b, &a}));
+    b.SetSiblingIndex(99);
+    EXPECT_EQ(b.SiblingIndex(), 2u);
+    Transform& other = Make("Other");
+    EXPECT_EQ(other.SiblingIndex(), 1u);
+    other.SetAsFirstSibling();
+    EXPECT_EQ(parent.SiblingIndex(), 1u);
+}
+
 class EulerRoundTrip : public ::testing::TestWithParam<Vector3> {};
 
 TEST_P(EulerRoundTrip, AnglesComeBackAsTheSameRotation) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Signal.h"
+
+namespace dv {
+
+// An on/off switch (sound, music, vibration): each click flips it.
+class Toggle : public Selectable {
+public:
+    bool IsOn() const { return isOn; }
+    // Sets the state; the listeners hear of it only when it changes.
+    void SetIsOn(bool value);
+    void SetIsOnWithoutNotify(bool value) { isOn = value; }
+    // Listeners called with the new state after each change.
+    Signal<bool>& OnValueChanged() { return onValueChanged; }
+
+    void OnPointerClick(const PointerEventData& data) override;
+
+    bool isOn = true;
+
+private:
+    Signal<bool> onValueChanged;
+};
+
+}  // namespace dv
