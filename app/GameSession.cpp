@@ -9,6 +9,13 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/ProfilePaths.h"
 #include "engine/storage/SavedData.h"
+#include "engine/input/Input.h"
+#include "engine/sceneio/ComponentRegistry.h"
+#include "engine/sceneio/EngineComponents.h"
+#include "engine/sceneio/PrefabLibrary.h"
+#include "engine/sceneio/SceneBuildList.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
 
 namespace dv::app {
 
@@ -16,6 +23,8 @@ GameSession::GameSession(AppOptions appOptions) : options(std::move(appOptions))
 
 GameSession::~GameSession() {
     engine.reset();
+    prefabs.reset();
+    registry.reset();
     SavedData::Install(nullptr);
 }
 
@@ -23,7 +32,6 @@ bool GameSession::Start(std::string& error) {
     if (!LoadSettings(error)) return false;
     Random::InitState(options.seed);
     OpenProfile();
-    engine = std::make_unique<Engine>(std::make_unique<FixedStepClock>());
     return LoadScenes(error);
 }
 
@@ -38,6 +46,13 @@ bool GameSession::LoadSettings(std::string& error) {
     return true;
 }
 
+void GameSession::AddSystems() {
+    // Input before the event system, which reads the frame's input.
+    engine->AddSystem<Input>();
+    engine->AddSystem<EventSystem>();
+    engine->AddSystem<TweenManager>();
+}
+
 void GameSession::OpenProfile() {
     const auto file = ProfilePaths::StoreFile(options.profile);
     store = KeyValueStore::Open(file);
@@ -46,7 +61,25 @@ void GameSession::OpenProfile() {
 }
 
 bool GameSession::LoadScenes(std::string& error) {
-    (void)error;
+    registry = std::make_unique<ComponentRegistry>();
+    RegisterEngineComponents(*registry);
+    prefabs = std::make_unique<PrefabLibrary>(options.content / "prefabs", *registry);
+    engine = std::make_unique<Engine>(std::make_unique<FixedStepClock>());
+    AddSystems();
+    if (!SceneBuildList::AddTo(engine->Scenes(), options.content / "scenes" / "build.json",
+                               *registry, *prefabs, error)) {
+        return false;
+    }
+    if (!engine->Scenes().Load(0)) {
+        error = "the build list has no boot scene";
+        return false;
+    }
+    // The boot scene replaces the empty start scene at the end of the first frame.
+    engine->Tick();
+    if (engine->Scenes().Active().BuildIndex() != 0) {
+        error = "the boot scene failed to load (see the log above)";
+        return false;
+    }
     return true;
 }
 

@@ -6,8 +6,10 @@
 #include "app/AppOptions.h"
 
 namespace dv {
+class ComponentRegistry;
 class Engine;
 class KeyValueStore;
+class PrefabLibrary;
 }  // namespace dv
 
 namespace dv::app {
@@ -29,10 +31,14 @@ public:
 private:
     bool LoadSettings(std::string& error);
     void OpenProfile();
+    void AddSystems();
     bool LoadScenes(std::string& error);
 
     AppOptions options;
     std::unique_ptr<KeyValueStore> store;
+    // Prefab copies point into the library, so both outlive the engine.
+    std::unique_ptr<ComponentRegistry> registry;
+    std::unique_ptr<PrefabLibrary> prefabs;
     std::unique_ptr<Engine> engine;
 };
 

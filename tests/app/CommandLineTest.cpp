@@ -72,4 +72,18 @@ TEST_F(CommandLine, MistakesAreReportedWithANonZeroExit) {
     }
 }
 
+TEST_F(CommandLine, BrokenContentStopsTheStartWithTheFileObjectAndField) {
+    const auto content = profile / "content";
+    std::filesystem::create_directories(content / "scenes");
+    std::ofstream(content / "settings.json") << "{}";
+    std::ofstream(content / "scenes" / "build.json") << R"(["Boot"])";
+    std::ofstream(content / "scenes" / "Boot.json")
+        << R"({"objects": [{"name": "Services", "components": [{"type": "NoSuchThing"}]}]})";
+    const GameRun run = RunGame("--headless --frames 3 " + Profile() + " --content " + content.string());
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("Boot.json"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Services"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("NoSuchThing"), std::string::npos) << run.output;
+}
+
 }  // namespace
