@@ -352,20 +352,33 @@ void ObjectBuilder::ApplyPendingFields() {
 void ObjectBuilder::ApplyFields(const PendingFields& entry) {
     for (const auto& item : entry.fields->items()) {
         if (item.key() == "enabled" || (item.key() == "type" && !entry.fromSet)) continue;
-        const std::string fieldName = entry.type->name + "." + item.key();
-        const FieldEntry<Component>* field = entry.type->FindField(item.key());
-        if (field == nullptr) {
-            throw SceneDataError(Where(*entry.file, entry.objectPath, fieldName) +
-                                 ": unknown field (" + entry.type->name + " has " +
-                                 FieldNames(*entry.type) + ")");
+        // "fields" holds fields whose names the entry's own keys take ("type", "enabled").
+        if (item.key() == "fields" && item.value().is_object() &&
+            entry.type->FindField("fields") == nullptr) {
+            for (const auto& nested : item.value().items()) {
+                ApplyField(entry, nested.key(), nested.value());
+            }
+            continue;
         }
-        ValueReader reader(registry, library, *entry.scope, fieldName);
-        try {
-            field->read(*entry.component, item.value(), reader);
-        } catch (const SceneDataError& failure) {
-            throw SceneDataError(Where(*entry.file, entry.objectPath, reader.FieldPath()) + ": " +
-                                 failure.what());
-        }
+        ApplyField(entry, item.key(), item.value());
+    }
+}
+
+void ObjectBuilder::ApplyField(const PendingFields& entry, const std::string& key,
+                               const nlohmann::json& value) {
+    const std::string fieldName = entry.type->name + "." + key;
+    const FieldEntry<Component>* field = entry.type->FindField(key);
+    if (field == nullptr) {
+        throw SceneDataError(Where(*entry.file, entry.objectPath, fieldName) +
+                             ": unknown field (" + entry.type->name + " has " +
+                             FieldNames(*entry.type) + ")");
+    }
+    ValueReader reader(registry, library, *entry.scope, fieldName);
+    try {
+        field->read(*entry.component, value, reader);
+    } catch (const SceneDataError& failure) {
+        throw SceneDataError(Where(*entry.file, entry.objectPath, reader.FieldPath()) + ": " +
+                             failure.what());
     }
 }
 

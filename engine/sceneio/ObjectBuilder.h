@@ -80,6 +80,8 @@ private:
                        const std::string& path);
     void ApplyPendingFields();
     void ApplyFields(const PendingFields& pending);
+    void ApplyField(const PendingFields& pending, const std::string& key,
+                    const nlohmann::json& value);
     void MoveRootsTo(Scene& scene);
     std::string ReadName(const nlohmann::json& entry, const std::string& fallback,
                          const std::string& file, const std::string& parentPath);

@@ -1,6 +1,12 @@
 #include "engine/ui/Button.h"
 
+#include "engine/sceneio/FieldTable.h"
+
 namespace dv {
+
+void Button::Describe(FieldTable<Button>& f) {
+    f.Inherit<Selectable>();
+}
 
 void Button::OnPointerDown(const PointerEventData& data) {
     (void)data;

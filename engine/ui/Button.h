@@ -5,6 +5,9 @@
 
 namespace dv {
 
+template <class T>
+class FieldTable;
+
 // A press-and-release control: clicks when released over itself after a press on itself.
 class Button : public Selectable {
 public:
@@ -12,6 +15,8 @@ public:
     Signal<>& OnClick() { return onClick; }
     // True from a press on an interactable button until its release.
     bool IsPressed() const { return pressed; }
+    // Fields scene data may set: Selectable's (interactable).
+    static void Describe(FieldTable<Button>& f);
 
     void OnPointerDown(const PointerEventData& data) override;
     void OnPointerUp(const PointerEventData& data) override;

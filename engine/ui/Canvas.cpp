@@ -4,8 +4,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/sceneio/FieldTable.h"
 
 namespace dv {
+
+void Canvas::Describe(FieldTable<Canvas>& f) {
+    f.Add("referenceResolution", &Canvas::referenceResolution);
+    f.Add("sortingOrder", &Canvas::sortingOrder);
+}
 
 float Canvas::ScaleFactor() const {
     const Vector2 screen = Input::ScreenSize();

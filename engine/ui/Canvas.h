@@ -6,6 +6,9 @@
 
 namespace dv {
 
+template <class T>
+class FieldTable;
+
 // The root of a screen-space UI. Its children are laid out in canvas units on a portrait
 // reference of 1080 x 1920 that is scaled to the screen by "expand" matching: the scale is the
 // largest at which the whole reference still fits, so nothing laid out inside the reference
@@ -24,6 +27,8 @@ public:
     Rect CanvasToScreen(const Rect& canvasRect) const;
     // False for a canvas nested under another: it then lays out as an ordinary UI object.
     bool IsRootCanvas() const;
+    // Fields scene data may set: referenceResolution, sortingOrder.
+    static void Describe(FieldTable<Canvas>& f);
 
     Vector2 referenceResolution{1080.0f, 1920.0f};
     // Canvases with a higher order are drawn later, above the others, and take presses first.

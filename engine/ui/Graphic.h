@@ -5,6 +5,9 @@
 
 namespace dv {
 
+template <class T>
+class FieldTable;
+
 // A UI element that is drawn with a colour: the base of Image and Text.
 class Graphic : public Behaviour {
 public:
@@ -15,6 +18,8 @@ public:
     // Whether a press on it is caught by the UI (and does not reach the world).
     bool RaycastTarget() const { return raycastTarget; }
     void SetRaycastTarget(bool value) { raycastTarget = value; }
+    // Fields scene data may set: color, raycastTarget.
+    static void Describe(FieldTable<Graphic>& f);
 
     // Plain fields under their data names, so scene data can set them directly.
     Color color = Color::White();

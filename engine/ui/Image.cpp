@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sceneio/FieldTable.h"
+
 namespace dv {
 
 namespace {
@@ -17,6 +19,15 @@ float Image::FillAmount() const {
 
 void Image::SetFillAmount(float amount) {
     fillAmount = ClampFill(amount);
+}
+
+void Image::Describe(FieldTable<Image>& f) {
+    f.Inherit<Graphic>();
+    f.Add("sprite", &Image::sprite);
+    f.Add("type", &Image::type);
+    f.Add("fillMethod", &Image::fillMethod);
+    // Through the setter, so that data outside 0..1 is stored clamped.
+    f.Add("fillAmount", &Image::SetFillAmount);
 }
 
 }  // namespace dv

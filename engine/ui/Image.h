@@ -8,6 +8,9 @@
 
 namespace dv {
 
+template <class T>
+class FieldTable;
+
 // A sprite drawn over its RectTransform, whole or partly filled.
 class Image : public Graphic {
 public:
@@ -15,6 +18,8 @@ public:
     float FillAmount() const;
     // Sets the fill, clamped to 0..1; NaN counts as empty.
     void SetFillAmount(float amount);
+    // Fields scene data may set: Graphic's, sprite, type, fillMethod, fillAmount.
+    static void Describe(FieldTable<Image>& f);
 
     // Name of the sprite, e.g. "ui/button_play"; empty draws a plain quad in the colour.
     std::string sprite;

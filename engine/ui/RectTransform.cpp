@@ -1,9 +1,18 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/sceneio/FieldTable.h"
 #include "engine/ui/Canvas.h"
 
 namespace dv {
+
+void RectTransform::Describe(FieldTable<RectTransform>& f) {
+    f.Add("anchorMin", &RectTransform::anchorMin);
+    f.Add("anchorMax", &RectTransform::anchorMax);
+    f.Add("pivot", &RectTransform::pivot);
+    f.Add("anchoredPosition", &RectTransform::anchoredPosition);
+    f.Add("sizeDelta", &RectTransform::sizeDelta);
+}
 
 Rect RectTransform::GetRect() const {
     const Canvas* canvas = GetComponent<Canvas>();

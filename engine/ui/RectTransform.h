@@ -7,6 +7,8 @@
 namespace dv {
 
 class Canvas;
+template <class T>
+class FieldTable;
 
 // The rectangle of a UI object, beside its Transform, in canvas units. The anchors mark
 // fractions (0..1) of the parent's rectangle; sizeDelta is how much larger than the anchored
@@ -25,6 +27,8 @@ public:
     Canvas* RootCanvas() const;
     // Screen pixels per canvas unit: the root canvas's scale, 1 without a canvas.
     float ScaleFactor() const;
+    // Fields scene data may set: anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta.
+    static void Describe(FieldTable<RectTransform>& f);
 
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};

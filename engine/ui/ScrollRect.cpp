@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sceneio/FieldTable.h"
+
 namespace dv {
 
 namespace {
@@ -13,6 +15,15 @@ float ClampUnit(float value) {
     return std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
 }
 }  // namespace
+
+void ScrollRect::Describe(FieldTable<ScrollRect>& f) {
+    f.Add("content", &ScrollRect::content);
+    f.Add("viewport", &ScrollRect::viewport);
+    f.Add("horizontal", &ScrollRect::horizontal);
+    f.Add("vertical", &ScrollRect::vertical);
+    // Straight into the field: the content is placed at the first LateUpdate, once it exists.
+    f.Add("normalizedPosition", &ScrollRect::normalizedPosition);
+}
 
 Vector2 ScrollRect::NormalizedPosition() const {
     return {ClampUnit(normalizedPosition.x), ClampUnit(normalizedPosition.y)};

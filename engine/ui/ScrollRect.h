@@ -7,6 +7,9 @@
 
 namespace dv {
 
+template <class T>
+class FieldTable;
+
 // A scroll view: CONTENT, larger than the viewport, slides inside it as the player drags.
 // normalizedPosition says where: x 0 shows the left edge of the content and 1 its right edge;
 // y 1 shows the top of the content and 0 its bottom. Movement is clamped at the ends (no
@@ -24,6 +27,8 @@ public:
     void SetVerticalNormalizedPosition(float y);
     // Listeners called with the new normalised position after each change.
     Signal<Vector2>& OnValueChanged() { return onValueChanged; }
+    // Fields scene data may set: content, viewport, horizontal, vertical, normalizedPosition.
+    static void Describe(FieldTable<ScrollRect>& f);
 
     void OnDrag(const PointerEventData& data) override;
 

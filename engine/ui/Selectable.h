@@ -4,6 +4,9 @@
 
 namespace dv {
 
+template <class T>
+class FieldTable;
+
 // A widget the player can operate (button, toggle, slider). A non-interactable one still
 // catches presses, so they do not reach the world, but does nothing with them.
 class Selectable : public PointerHandler {
@@ -11,6 +14,8 @@ public:
     bool HandlesPress() const override { return true; }
     // Interactable, enabled and on an active object.
     bool IsInteractable() const { return interactable && IsActiveAndEnabled(); }
+    // Fields scene data may set: interactable.
+    static void Describe(FieldTable<Selectable>& f);
 
     bool interactable = true;
 };

@@ -3,7 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sceneio/FieldTable.h"
+
 namespace dv {
+
+void Slider::Describe(FieldTable<Slider>& f) {
+    f.Inherit<Selectable>();
+    f.Add("minValue", &Slider::minValue);
+    f.Add("maxValue", &Slider::maxValue);
+    // Straight into the field: the range may come later in the data, and Awake constrains it.
+    f.Add("value", &Slider::value);
+    f.Add("wholeNumbers", &Slider::wholeNumbers);
+    f.Add("fillRect", &Slider::fillRect);
+    f.Add("handleRect", &Slider::handleRect);
+}
 
 float Slider::Lowest() const {
     return std::min(minValue, maxValue);

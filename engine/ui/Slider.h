@@ -7,6 +7,9 @@
 
 namespace dv {
 
+template <class T>
+class FieldTable;
+
 // A value picked along a horizontal bar, minimum at the left edge of its rectangle. A press
 // jumps the value to the pointer, and the drag that follows moves it with the pointer.
 class Slider : public Selectable {
@@ -25,6 +28,9 @@ public:
     void SetNormalizedValue(float fraction);
     // Listeners called with the new value after each change.
     Signal<float>& OnValueChanged() { return onValueChanged; }
+    // Fields scene data may set: Selectable's, minValue, maxValue, value, wholeNumbers,
+    // fillRect, handleRect.
+    static void Describe(FieldTable<Slider>& f);
 
     void OnPointerDown(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/sceneio/FieldTable.h"
 #include "engine/ui/RichText.h"
 
 namespace dv {
@@ -14,6 +15,14 @@ std::vector<TextRun> Text::Runs() const {
 
 std::string Text::PlainText() const {
     return richText ? RichText::PlainText(text) : text;
+}
+
+void Text::Describe(FieldTable<Text>& f) {
+    f.Inherit<Graphic>();
+    f.Add("text", &Text::text);
+    f.Add("fontSize", &Text::fontSize);
+    f.Add("alignment", &Text::alignment);
+    f.Add("richText", &Text::richText);
 }
 
 }  // namespace dv

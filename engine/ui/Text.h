@@ -9,6 +9,9 @@
 
 namespace dv {
 
+template <class T>
+class FieldTable;
+
 // A line or block of UI text. With richText on, colour spans in the text (see RichText) split
 // it into runs of one colour each; the Graphic's colour is the colour outside spans.
 class Text : public Graphic {
@@ -17,6 +20,8 @@ public:
     std::vector<TextRun> Runs() const;
     // The text as it reads on screen, without valid markup: "Kill 3 enemies".
     std::string PlainText() const;
+    // Fields scene data may set: Graphic's, text, fontSize, alignment, richText.
+    static void Describe(FieldTable<Text>& f);
 
     // The text with its markup, as the game sets it: "Kill <color=red>3</color> enemies".
     std::string text;

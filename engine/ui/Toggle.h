@@ -5,6 +5,9 @@
 
 namespace dv {
 
+template <class T>
+class FieldTable;
+
 // An on/off switch (sound, music, vibration): each click flips it.
 class Toggle : public Selectable {
 public:
@@ -14,6 +17,8 @@ public:
     void SetIsOnWithoutNotify(bool value) { isOn = value; }
     // Listeners called with the new state after each change.
     Signal<bool>& OnValueChanged() { return onValueChanged; }
+    // Fields scene data may set: Selectable's, isOn.
+    static void Describe(FieldTable<Toggle>& f);
 
     void OnPointerClick(const PointerEventData& data) override;
 
