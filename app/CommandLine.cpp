@@ -25,7 +25,8 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
                  "dustvale"};
     cli.set_version_flag("--version", std::string("dustvale ") + DV_VERSION);
     cli.add_flag("--headless", options.headless, "run without a window");
-    cli.add_option("--frames", options.frames, "run N frames, then exit")->check(CLI::PositiveNumber);
+    cli.add_option("--frames", options.frames, "run N frames, then exit")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--seed", options.seed, "seed of the game's random source");
     cli.add_option("--profile", options.profile,
                    "folder of the saved profile (default $XDG_DATA_HOME/dustvale)");

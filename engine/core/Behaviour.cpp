@@ -6,7 +6,9 @@
 
 namespace dv {
 
-void Behaviour::SetEnabled(bool value) { Engine::Current().Lifecycle().SetEnabled(*this, value); }
+void Behaviour::SetEnabled(bool value) {
+    Engine::Current().Lifecycle().SetEnabled(*this, value);
+}
 
 bool Behaviour::IsActiveAndEnabled() const {
     return enabled && GetGameObject().ActiveInHierarchy();
@@ -21,9 +23,13 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     return Engine::Current().Routines().Start(std::move(routine), this);
 }
 
-void Behaviour::StopRoutine(RoutineHandle handle) { Engine::Current().Routines().Stop(handle); }
+void Behaviour::StopRoutine(RoutineHandle handle) {
+    Engine::Current().Routines().Stop(handle);
+}
 
-void Behaviour::StopAllRoutines() { Engine::Current().Routines().StopAllOf(this); }
+void Behaviour::StopAllRoutines() {
+    Engine::Current().Routines().StopAllOf(this);
+}
 
 void Behaviour::Invoke(std::string_view method, float delay) {
     Engine::Current().Invokes().Schedule(*this, method, delay, -1.0);
@@ -33,7 +39,9 @@ void Behaviour::InvokeRepeating(std::string_view method, float delay, float rate
     Engine::Current().Invokes().Schedule(*this, method, delay, rate);
 }
 
-void Behaviour::CancelInvoke() { Engine::Current().Invokes().Cancel(*this, std::nullopt); }
+void Behaviour::CancelInvoke() {
+    Engine::Current().Invokes().Cancel(*this, std::nullopt);
+}
 
 void Behaviour::CancelInvoke(std::string_view method) {
     Engine::Current().Invokes().Cancel(*this, method);

@@ -4,6 +4,8 @@
 
 namespace dv {
 
-Transform& Component::GetTransform() const { return owner->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return owner->GetTransform();
+}
 
 }  // namespace dv

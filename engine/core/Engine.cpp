@@ -45,7 +45,9 @@ Engine& Engine::Current() {
     return *current;
 }
 
-bool Engine::Exists() { return current != nullptr; }
+bool Engine::Exists() {
+    return current != nullptr;
+}
 
 void Engine::Tick() {
     time.BeginFrame(clock->NextFrameDelta());

@@ -22,8 +22,8 @@ bool InvokeScheduler::Schedule(Behaviour& target, std::string_view method, doubl
                                double rate) {
     MethodTable::Call call = target.Methods().Find(method);
     if (call == nullptr) {
-        spdlog::error("Invoke: '{}' on object '{}' has no method named '{}'",
-                      typeid(target).name(), target.GetGameObject().Name(), method);
+        spdlog::error("Invoke: '{}' on object '{}' has no method named '{}'", typeid(target).name(),
+                      target.GetGameObject().Name(), method);
         return false;
     }
     entries.push_back({&target, std::string(method), call,

@@ -33,5 +33,7 @@ private:
 }  // namespace dv
 
 // One entry of a method table: DV_METHOD(GunController, OnFireShot).
-#define DV_METHOD(Type, method) \
-    ::dv::MethodTable::Entry { #method, [](::dv::Behaviour& b) { static_cast<Type&>(b).method(); } }
+#define DV_METHOD(Type, method)                                              \
+    ::dv::MethodTable::Entry {                                               \
+#method, [](::dv::Behaviour & b) { static_cast<Type&>(b).method(); } \
+    }

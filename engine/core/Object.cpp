@@ -7,7 +7,9 @@ namespace dv {
 
 Object::Object() : id(ObjectRegistry::Acquire(this)) {}
 
-Object::~Object() { ObjectRegistry::Release(id); }
+Object::~Object() {
+    ObjectRegistry::Release(id);
+}
 
 void Object::Destroy(Object* object, float delay) {
     if (object == nullptr) return;

@@ -47,6 +47,8 @@ Object* ObjectRegistry::Find(ObjectId id) {
     return slot.generation == id.generation ? slot.object : nullptr;
 }
 
-std::size_t ObjectRegistry::LiveCount() { return Slots().size() - FreeSlots().size(); }
+std::size_t ObjectRegistry::LiveCount() {
+    return Slots().size() - FreeSlots().size();
+}
 
 }  // namespace dv

@@ -7,7 +7,9 @@ std::mt19937& Random::Engine() {
     return generator;
 }
 
-void Random::InitState(std::uint32_t seed) { Engine().seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+    Engine().seed(seed);
+}
 
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
@@ -22,7 +24,9 @@ float Random::Range(float min, float max) {
     return static_cast<float>(min + (max - min) * unit);
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
 
 Vector3 Random::InsideUnitSphere() {
     for (;;) {

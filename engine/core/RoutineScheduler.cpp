@@ -12,7 +12,9 @@ constexpr double kTimeEpsilon = 1e-6;
 
 RoutineScheduler::RoutineScheduler(const Time& clockTime) : time(clockTime) {}
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
 std::uint32_t RoutineScheduler::Allocate() {
     if (!freeEntries.empty()) {
@@ -72,7 +74,8 @@ void RoutineScheduler::SuspendCurrent(Wait wait) {
     Entry& entry = entries[runningStack.back()];
     entry.waitFrame = time.Frame();
     entry.waitBeganAtEndOfFrame = inEndOfFramePass;
-    if (wait.kind == Wait::Kind::GameSeconds) entry.waitUntil = time.PreciseGameTime() + wait.seconds;
+    if (wait.kind == Wait::Kind::GameSeconds)
+        entry.waitUntil = time.PreciseGameTime() + wait.seconds;
     if (wait.kind == Wait::Kind::RealSeconds) {
         entry.waitUntil = time.PreciseUnscaledTime() + wait.seconds;
     }

@@ -50,7 +50,9 @@ std::shared_ptr<AsyncOperation> SceneManager::Queue(int buildIndex, bool immedia
     return operation;
 }
 
-bool SceneManager::Load(std::string_view name) { return Queue(IndexOf(name), true, name) != nullptr; }
+bool SceneManager::Load(std::string_view name) {
+    return Queue(IndexOf(name), true, name) != nullptr;
+}
 
 bool SceneManager::Load(int buildIndex) {
     return Queue(buildIndex, true, "#" + std::to_string(buildIndex)) != nullptr;
@@ -73,7 +75,9 @@ void SceneManager::AddLoadedListener(std::function<void(Scene&)> listener) {
     loadedListeners.push_back(std::move(listener));
 }
 
-std::vector<Scene*> SceneManager::LoadedScenes() { return {active.get(), persistent.get()}; }
+std::vector<Scene*> SceneManager::LoadedScenes() {
+    return {active.get(), persistent.get()};
+}
 
 void SceneManager::Step() {
     while (!pending.empty()) {
@@ -134,7 +138,9 @@ void SceneManager::Activate(PendingLoad& load) {
     for (auto& listener : loadedListeners) listener(*active);
 }
 
-bool SceneManager::LoadScene(std::string_view name) { return Engine::Current().Scenes().Load(name); }
+bool SceneManager::LoadScene(std::string_view name) {
+    return Engine::Current().Scenes().Load(name);
+}
 
 bool SceneManager::LoadScene(int buildIndex) {
     return Engine::Current().Scenes().Load(buildIndex);
@@ -148,6 +154,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     return Engine::Current().Scenes().LoadAsync(buildIndex);
 }
 
-Scene& SceneManager::GetActiveScene() { return Engine::Current().Scenes().Active(); }
+Scene& SceneManager::GetActiveScene() {
+    return Engine::Current().Scenes().Active();
+}
 
 }  // namespace dv

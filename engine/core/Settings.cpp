@@ -8,7 +8,8 @@ namespace {
 // {"a": {"b": VALUE}} for "a.b".
 nlohmann::json Nest(std::string_view dotted, nlohmann::json value) {
     const std::size_t dot = dotted.rfind('.');
-    if (dot == std::string_view::npos) return nlohmann::json{{std::string(dotted), std::move(value)}};
+    if (dot == std::string_view::npos)
+        return nlohmann::json{{std::string(dotted), std::move(value)}};
     return Nest(dotted.substr(0, dot),
                 nlohmann::json{{std::string(dotted.substr(dot + 1)), std::move(value)}});
 }
@@ -38,7 +39,9 @@ bool Settings::MergeFile(const std::filesystem::path& file, std::string& error) 
     return true;
 }
 
-void Settings::Merge(const nlohmann::json& patch) { root.merge_patch(patch); }
+void Settings::Merge(const nlohmann::json& patch) {
+    root.merge_patch(patch);
+}
 
 bool Settings::MergeAssignment(std::string_view assignment, std::string& error) {
     const std::size_t equals = assignment.find('=');

@@ -11,7 +11,9 @@ constexpr double kEpsilon = 1e-9;
 // A slow frame runs at most this many physics steps; the rest of the time is dropped.
 constexpr int kMaxFixedStepsPerFrame = 8;
 
-Time& Current() { return Engine::Current().GetTime(); }
+Time& Current() {
+    return Engine::Current().GetTime();
+}
 }  // namespace
 
 float Time::DeltaTime() {
@@ -19,13 +21,27 @@ float Time::DeltaTime() {
     return static_cast<float>(t.inFixedStep ? kFixedStep * t.timeScale : t.delta);
 }
 
-float Time::UnscaledDeltaTime() { return static_cast<float>(Current().unscaledDelta); }
-float Time::GameTime() { return static_cast<float>(Current().gameTime); }
-float Time::UnscaledTime() { return static_cast<float>(Current().unscaledTime); }
-float Time::TimeScale() { return static_cast<float>(Current().timeScale); }
-void Time::SetTimeScale(float scale) { Current().timeScale = std::max(0.0f, scale); }
-float Time::FixedDeltaTime() { return static_cast<float>(kFixedStep); }
-std::int64_t Time::FrameCount() { return Current().frame; }
+float Time::UnscaledDeltaTime() {
+    return static_cast<float>(Current().unscaledDelta);
+}
+float Time::GameTime() {
+    return static_cast<float>(Current().gameTime);
+}
+float Time::UnscaledTime() {
+    return static_cast<float>(Current().unscaledTime);
+}
+float Time::TimeScale() {
+    return static_cast<float>(Current().timeScale);
+}
+void Time::SetTimeScale(float scale) {
+    Current().timeScale = std::max(0.0f, scale);
+}
+float Time::FixedDeltaTime() {
+    return static_cast<float>(kFixedStep);
+}
+std::int64_t Time::FrameCount() {
+    return Current().frame;
+}
 
 void Time::BeginFrame(double realDelta) {
     ++frame;

@@ -22,7 +22,9 @@ Vector3 DivideKeepingZeroAxes(const Vector3& a, const Vector3& b) {
 }
 }  // namespace
 
-Vector3 Transform::LocalEulerAngles() const { return Rotation::ToEuler(localRotation); }
+Vector3 Transform::LocalEulerAngles() const {
+    return Rotation::ToEuler(localRotation);
+}
 
 void Transform::SetLocalEulerAngles(const Vector3& degrees) {
     localRotation = Rotation::Euler(degrees);
@@ -41,15 +43,21 @@ Quaternion Transform::ParentRotation() const {
     return parent ? parent->Rotation() : Quaternion(1, 0, 0, 0);
 }
 
-Quaternion Transform::Rotation() const { return ParentRotation() * localRotation; }
+Quaternion Transform::Rotation() const {
+    return ParentRotation() * localRotation;
+}
 
 void Transform::SetRotation(const Quaternion& world) {
     localRotation = glm::normalize(glm::inverse(ParentRotation()) * world);
 }
 
-Vector3 Transform::EulerAngles() const { return Rotation::ToEuler(Rotation()); }
+Vector3 Transform::EulerAngles() const {
+    return Rotation::ToEuler(Rotation());
+}
 
-void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(Rotation::Euler(degrees)); }
+void Transform::SetEulerAngles(const Vector3& degrees) {
+    SetRotation(Rotation::Euler(degrees));
+}
 
 Vector3 Transform::LossyScale() const {
     return parent ? parent->LossyScale() * localScale : localScale;
@@ -88,7 +96,9 @@ void Transform::Translate(const Vector3& offset, Space relativeTo) {
     SetPosition(Position() + (relativeTo == Space::Self ? TransformDirection(offset) : offset));
 }
 
-Vector3 Transform::TransformDirection(const Vector3& local) const { return Rotation() * local; }
+Vector3 Transform::TransformDirection(const Vector3& local) const {
+    return Rotation() * local;
+}
 
 Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
     return glm::inverse(Rotation()) * world;
@@ -108,7 +118,9 @@ Matrix4 Transform::LocalToWorldMatrix() const {
     return parent ? parent->LocalToWorldMatrix() * local : local;
 }
 
-Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Matrix4 Transform::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent) return;
@@ -172,6 +184,8 @@ void Transform::SetSiblingIndex(std::size_t index) {
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1)); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<std::size_t>(-1));
+}
 
 }  // namespace dv

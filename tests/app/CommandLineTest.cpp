@@ -39,8 +39,8 @@ TEST_F(CommandLine, VersionAndHelpExitCleanly) {
     EXPECT_NE(version.output.find("dustvale 0."), std::string::npos) << version.output;
     const GameRun help = RunGame("--help");
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option : {"--headless", "--frames", "--seed", "--profile", "--settings",
-                               "--log-level"}) {
+    for (const char* option :
+         {"--headless", "--frames", "--seed", "--profile", "--settings", "--log-level"}) {
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     }
 }
@@ -79,7 +79,8 @@ TEST_F(CommandLine, BrokenContentStopsTheStartWithTheFileObjectAndField) {
     std::ofstream(content / "scenes" / "build.json") << R"(["Boot"])";
     std::ofstream(content / "scenes" / "Boot.json")
         << R"({"objects": [{"name": "Services", "components": [{"type": "NoSuchThing"}]}]})";
-    const GameRun run = RunGame("--headless --frames 3 " + Profile() + " --content " + content.string());
+    const GameRun run =
+        RunGame("--headless --frames 3 " + Profile() + " --content " + content.string());
     EXPECT_EQ(run.exitCode, 2) << run.output;
     EXPECT_NE(run.output.find("Boot.json"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Services"), std::string::npos) << run.output;

@@ -16,9 +16,12 @@ namespace {
 class Caller : public Behaviour {
 public:
     std::vector<std::string> calls;
-    void LoadInterstitial() { calls.push_back("LoadInterstitial@" + std::to_string(Time::FrameCount())); }
+    void LoadInterstitial() {
+        calls.push_back("LoadInterstitial@" + std::to_string(Time::FrameCount()));
+    }
     void ShowAdIfReady() { calls.push_back("ShowAdIfReady@" + std::to_string(Time::FrameCount())); }
-    DV_METHODS(Caller, Behaviour, DV_METHOD(Caller, LoadInterstitial), DV_METHOD(Caller, ShowAdIfReady))
+    DV_METHODS(Caller, Behaviour, DV_METHOD(Caller, LoadInterstitial),
+               DV_METHOD(Caller, ShowAdIfReady))
 };
 
 // A derived type keeps the methods of its base table.
@@ -28,7 +31,9 @@ public:
     DV_METHODS(DerivedCaller, Caller, DV_METHOD(DerivedCaller, Extra))
 };
 
-Caller* MakeCaller() { return GameObject::Create("Caller")->AddComponent<Caller>(); }
+Caller* MakeCaller() {
+    return GameObject::Create("Caller")->AddComponent<Caller>();
+}
 
 TEST(Invoke, CallsTheNamedMethodAfterTheDelayInGameTime) {
     Engine engine;

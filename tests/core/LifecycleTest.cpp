@@ -32,8 +32,8 @@ GameObject* Recorded(Log& log, const char* name, bool recordUpdates = false) {
 
 void AddScene(Engine& engine, const char* sceneName, std::vector<const char*> objects, Log& log) {
     engine.Scenes().AddToBuild(
-        sceneName, std::make_unique<test::CodeSceneSource>([objects, &log](Scene& scene,
-                                                                           std::string&) {
+        sceneName,
+        std::make_unique<test::CodeSceneSource>([objects, &log](Scene& scene, std::string&) {
             for (const char* name : objects) {
                 GameObject::Create(name, &scene)->AddComponent<test::HookRecorder>(log, false);
             }
@@ -183,7 +183,9 @@ const LifecycleCase kCases[] = {
      {}},
 };
 
-void PrintTo(const LifecycleCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const LifecycleCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class LifecycleOrder : public ::testing::TestWithParam<LifecycleCase> {};
 
@@ -240,8 +242,8 @@ TEST(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(log, (Log{"Spawned.Awake", "Spawned.OnEnable"}));
     log.clear();
     engine.Tick();
-    EXPECT_EQ(log, (Log{"Spawned.Start", "Spawned.FixedUpdate", "Spawned.Update",
-                        "Spawned.LateUpdate"}));
+    EXPECT_EQ(
+        log, (Log{"Spawned.Start", "Spawned.FixedUpdate", "Spawned.Update", "Spawned.LateUpdate"}));
 }
 
 TEST(Lifecycle, EngineShutdownDestroysEverythingAwake) {

@@ -15,9 +15,8 @@ TEST(MainThreadQueue, WorkPostedFromWorkersRunsOnTheMainThreadAtTheNextFrame) {
     std::vector<std::thread::id> ranOn;
     std::vector<std::thread> workers;
     for (int i = 0; i < 4; ++i) {
-        workers.emplace_back([&] {
-            MainThreadQueue::Post([&] { ranOn.push_back(std::this_thread::get_id()); });
-        });
+        workers.emplace_back(
+            [&] { MainThreadQueue::Post([&] { ranOn.push_back(std::this_thread::get_id()); }); });
     }
     for (auto& worker : workers) worker.join();
     EXPECT_TRUE(ranOn.empty());

@@ -16,8 +16,8 @@ namespace {
 class Service : public Behaviour {};
 
 void AddEmptyScene(Engine& engine, const char* name) {
-    engine.Scenes().AddToBuild(name, std::make_unique<test::CodeSceneSource>(
-                                         [](Scene&, std::string&) { return true; }));
+    engine.Scenes().AddToBuild(
+        name, std::make_unique<test::CodeSceneSource>([](Scene&, std::string&) { return true; }));
 }
 
 TEST(Ref, StaysTrueUntilTheEndOfTheFrameOfDestroyThenTurnsFalse) {

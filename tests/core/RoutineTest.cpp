@@ -29,9 +29,13 @@ struct FrameGuard {
 
 class Host : public Behaviour {};
 
-Host* MakeHost(const char* name = "Host") { return GameObject::Create(name)->AddComponent<Host>(); }
+Host* MakeHost(const char* name = "Host") {
+    return GameObject::Create(name)->AddComponent<Host>();
+}
 
-std::string Stamp(const char* what) { return std::string(what) + "@" + std::to_string(Time::FrameCount()); }
+std::string Stamp(const char* what) {
+    return std::string(what) + "@" + std::to_string(Time::FrameCount());
+}
 
 Routine WaitThenMark(Wait wait, Trace& trace) {
     FrameGuard guard{trace.frameFreed};
@@ -48,23 +52,46 @@ struct WaitCase {
     std::vector<std::string> expected;
 };
 
-void PrintTo(const WaitCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const WaitCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // Routines start in frame 1's Update of a host; each frame is exactly 1/60 s.
 const WaitCase kWaitCases[] = {
-    {"GameSecondsResumeOnTheFrameTheTimeIsReached", [] { return WaitForSeconds(1.0f); }, 1.0f,
-     70, {"begin@0", "end@60"}},
-    {"GameSecondsStallAtTimeScaleZero", [] { return WaitForSeconds(1.0f); }, 0.0f, 300,
+    {"GameSecondsResumeOnTheFrameTheTimeIsReached",
+     [] { return WaitForSeconds(1.0f); },
+     1.0f,
+     70,
+     {"begin@0", "end@60"}},
+    {"GameSecondsStallAtTimeScaleZero",
+     [] { return WaitForSeconds(1.0f); },
+     0.0f,
+     300,
      {"begin@0"}},
-    {"GameSecondsStretchUnderSlowMotion", [] { return WaitForSeconds(0.5f); }, 0.5f, 70,
+    {"GameSecondsStretchUnderSlowMotion",
+     [] { return WaitForSeconds(0.5f); },
+     0.5f,
+     70,
      {"begin@0", "end@60"}},
-    {"RealSecondsIgnoreTimeScaleZero", [] { return WaitForSecondsRealtime(1.0f); }, 0.0f, 70,
+    {"RealSecondsIgnoreTimeScaleZero",
+     [] { return WaitForSecondsRealtime(1.0f); },
+     0.0f,
+     70,
      {"begin@0", "end@60"}},
-    {"ZeroSecondsStillWaitsOneFrame", [] { return WaitForSeconds(0.0f); }, 1.0f, 5,
+    {"ZeroSecondsStillWaitsOneFrame",
+     [] { return WaitForSeconds(0.0f); },
+     1.0f,
+     5,
      {"begin@0", "end@1"}},
-    {"NextFrameResumesInTheFollowingFrame", [] { return NextFrame(); }, 0.0f, 5,
+    {"NextFrameResumesInTheFollowingFrame",
+     [] { return NextFrame(); },
+     0.0f,
+     5,
      {"begin@0", "end@1"}},
-    {"EndOfFrameResumesAtTheFirstEndOfFrame", [] { return EndOfFrame(); }, 1.0f, 5,
+    {"EndOfFrameResumesAtTheFirstEndOfFrame",
+     [] { return EndOfFrame(); },
+     1.0f,
+     5,
      {"begin@0", "end@1"}},
 };
 
@@ -182,16 +209,18 @@ struct StopCase {
     bool stops;
 };
 
-void PrintTo(const StopCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const StopCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const StopCase kStopCases[] = {
     {"StopRoutineByHandle", [](Host& host, RoutineHandle h) { host.StopRoutine(h); }, true},
     {"StopAllRoutines", [](Host& host, RoutineHandle) { host.StopAllRoutines(); }, true},
-    {"DestroyOwnerObject", [](Host& host, RoutineHandle) { Object::Destroy(&host.GetGameObject()); },
-     true},
+    {"DestroyOwnerObject",
+     [](Host& host, RoutineHandle) { Object::Destroy(&host.GetGameObject()); }, true},
     {"DestroyOwnerComponent", [](Host& host, RoutineHandle) { Object::Destroy(&host); }, true},
-    {"DeactivateOwnerObject", [](Host& host, RoutineHandle) { host.GetGameObject().SetActive(false); },
-     true},
+    {"DeactivateOwnerObject",
+     [](Host& host, RoutineHandle) { host.GetGameObject().SetActive(false); }, true},
     {"DeactivateOwnersParent",
      [](Host& host, RoutineHandle) {
          GameObject* parent = GameObject::Create("Parent");

@@ -26,12 +26,12 @@ protected:
                     return true;
                 }));
         }
-        engine.Scenes().AddToBuild("Broken", std::make_unique<test::CodeSceneSource>(
-                                                 [](Scene& scene, std::string& error) {
-                                                     GameObject::Create("half built", &scene);
-                                                     error = "bad field";
-                                                     return false;
-                                                 }));
+        engine.Scenes().AddToBuild(
+            "Broken", std::make_unique<test::CodeSceneSource>([](Scene& scene, std::string& error) {
+                GameObject::Create("half built", &scene);
+                error = "bad field";
+                return false;
+            }));
         ASSERT_TRUE(engine.Scenes().Load(0));
         engine.Tick();
     }

@@ -14,8 +14,9 @@ void Write(const std::filesystem::path& file, const std::string& text) {
 
 TEST(Settings, LayersMergeNestedObjectsAndLaterValuesWin) {
     test::TempDir dir("settings");
-    Write(dir / "content.json",
-          R"({"remoteconfig": {"url": "", "cacheSeconds": 3600}, "network": {"reachability": "auto"}})");
+    Write(
+        dir / "content.json",
+        R"({"remoteconfig": {"url": "", "cacheSeconds": 3600}, "network": {"reachability": "auto"}})");
     Write(dir / "user.json", R"({"remoteconfig": {"url": "http://127.0.0.1:8080/rc"}})");
     Settings settings;
     std::string error;

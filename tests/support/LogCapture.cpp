@@ -11,9 +11,13 @@ LogCapture::LogCapture()
     spdlog::set_default_logger(logger);
 }
 
-LogCapture::~LogCapture() { spdlog::set_default_logger(previous); }
+LogCapture::~LogCapture() {
+    spdlog::set_default_logger(previous);
+}
 
-std::vector<std::string> LogCapture::Lines() const { return sink->last_formatted(); }
+std::vector<std::string> LogCapture::Lines() const {
+    return sink->last_formatted();
+}
 
 bool LogCapture::Contains(const std::string& text) const {
     for (const std::string& line : Lines()) {

@@ -16,8 +16,8 @@ std::filesystem::path TempRoot() {
 
 TempDir::TempDir(const std::string& label) {
     static std::atomic<int> counter{0};
-    path = TempRoot() / ("dv-" + label + "-" + std::to_string(getpid()) + "-" +
-                         std::to_string(counter++));
+    path = TempRoot() /
+           ("dv-" + label + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
 }
