@@ -1,0 +1,14 @@
+#include "engine/net/CurlGlobal.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+namespace dv {
+
+void CurlGlobal::Initialise() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace dv

@@ -1,0 +1,197 @@
+#include "platform/analytics/EventUploader.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/core/Settings.h"
+#include "platform/analytics/EventLog.h"
+#include "tests/platform/EventReceiver.h"
+#include "tests/platform/ForkedProcess.h"
+#include "tests/support/ReservedPort.h"
+#include "tests/support/TempDir.h"
+
+namespace dv::platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+EventUploaderOptions FastOptions(const std::string& endpoint, std::size_t batchSize) {
+    EventUploaderOptions options;
+    options.endpoint = endpoint;
+    options.batchSize = batchSize;
+    options.retryBase = 10ms;
+    options.retryMax = 40ms;
+    options.pollInterval = 10ms;
+    options.timeout = 2s;
+    return options;
+}
+
+void AppendEvents(EventLog& log, int count) {
+    for (int i = 1; i <= count; ++i)
+        log.Append("analytics", "QX_LVL_Start" + std::to_string(i), {{"level", i}});
+}
+
+// Waits up to LIMIT for CONDITION, checking every few milliseconds.
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 10s) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(2ms);
+    }
+    return true;
+}
+
+// Every id from 1 to COUNT, each exactly once.
+std::map<std::int64_t, int> EachOnce(int count) {
+    std::map<std::int64_t, int> ids;
+    for (int id = 1; id <= count; ++id) ids[id] = 1;
+    return ids;
+}
+
+TEST(EventUploader, SendsBatchesOfRecordsWithTheirStableIds) {
+    test::TempDir dir("upload");
+    auto log = EventLog::Open(dir.Path(), [] { return std::int64_t{1714564800250}; });
+    AppendEvents(*log, 25);
+    test::EventReceiver receiver;
+    receiver.Start();
+
+    EventUploader uploader(*log, FastOptions(receiver.Url(), 10));
+    uploader.Start();
+    ASSERT_TRUE(WaitFor([&] { return log->UnsentCount() == 0; }));
+    uploader.Stop();
+
+    const auto batches = receiver.Batches();
+    ASSERT_EQ(batches.size(), 3u);
+    EXPECT_EQ(batches[0].size(), 10u);
+    EXPECT_EQ(batches[1].size(), 10u);
+    EXPECT_EQ(batches[2].size(), 5u);
+    const auto& first = batches[0][0];
+    EXPECT_EQ(first["id"], 1);
+    EXPECT_EQ(first["log"], log->LogId());
+    EXPECT_EQ(first["time"], 1714564800.25);
+    EXPECT_EQ(first["service"], "analytics");
+    EXPECT_EQ(first["name"], "QX_LVL_Start1");
+    EXPECT_EQ(first["params"], nlohmann::json({{"level", 1}}));
+    EXPECT_EQ(receiver.Received(), EachOnce(25));
+}
+
+TEST(EventUploader, EndpointThatFailsThenRecoversGetsEveryRecordOnce) {
+    enum class Failure { ErrorStatus, NoAnswerInTime, Down };
+    struct Case {
+        const char* what;
+        Failure failure;
+    };
+    for (const Case c :
+         {Case{"answers 500", Failure::ErrorStatus},
+          Case{"answers too late", Failure::NoAnswerInTime}, Case{"is down", Failure::Down}}) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir("recover");
+        auto log = EventLog::Open(dir.Path());
+        AppendEvents(*log, 25);
+        test::EventReceiver receiver;
+        test::ReservedPort down;
+        if (c.failure != Failure::Down) receiver.Start();
+        const std::string endpoint =
+            c.failure == Failure::Down
+                ? "http://127.0.0.1:" + std::to_string(down.Port()) + "/events"
+                : receiver.Url();
+        auto options = FastOptions(endpoint, 10);
+        if (c.failure == Failure::ErrorStatus) receiver.SetStatus(500);
+        if (c.failure == Failure::NoAnswerInTime) {
+            receiver.SetStallEveryRequest(true);
+            options.timeout = 200ms;
+        }
+
+        EventUploader uploader(*log, options);
+        uploader.Start();
+        if (c.failure == Failure::Down) {
+            std::this_thread::sleep_for(150ms);  // several refused attempts
+        } else {
+            ASSERT_TRUE(WaitFor([&] { return receiver.Requests() >= 2; }));
+        }
+        EXPECT_EQ(log->UnsentCount(), 25) << "nothing is marked sent without a 2xx";
+
+        receiver.SetStatus(200);
+        receiver.SetStallEveryRequest(false);
+        receiver.Release();
+        if (c.failure == Failure::Down) {
+            down.Free();
+            receiver.Start(down.Port());
+        }
+        ASSERT_TRUE(WaitFor([&] { return log->UnsentCount() == 0; }));
+        uploader.Stop();
+        EXPECT_EQ(receiver.Acknowledged(), EachOnce(25));
+        if (c.failure == Failure::Down) {
+            EXPECT_EQ(receiver.Received(), EachOnce(25)) << "records a server never saw come once";
+        }
+    }
+}
+
+TEST(EventUploader, ProcessKilledMidUploadLosesNothingAndResendsNothingAcknowledged) {
+    test::TempDir dir("killed");
+    // Closed again before the fork: the child must not share the parent's connection.
+    AppendEvents(*EventLog::Open(dir.Path()), 30);
+    // The child is forked before the receiver starts its threads: a child of a process with
+    // other threads may inherit locks they held (the sanitizers' allocator lock among them).
+    test::ReservedPort port;
+    test::EventReceiver receiver;
+    receiver.StallRequest(1);  // the first batch is acknowledged, the second hangs
+    const auto options =
+        FastOptions("http://127.0.0.1:" + std::to_string(port.Port()) + "/events", 10);
+    {
+        test::ForkedProcess child([&] {
+            port.Free();  // the child's copy of the socket
+            auto log = EventLog::Open(dir.Path());
+            EventUploader uploader(*log, options);
+            uploader.Start();  // retries until the receiver listens
+            for (;;) std::this_thread::sleep_for(1s);
+            return 0;
+        });
+        port.Free();
+        receiver.Start(port.Port());
+        ASSERT_TRUE(receiver.WaitForStall(10s));
+        child.Kill();
+    }
+    receiver.Release();
+
+    auto log = EventLog::Open(dir.Path());
+    EXPECT_EQ(log->UnsentCount(), 20) << "the acknowledged batch was marked before the next";
+    EventUploader uploader(*log, options);
+    uploader.Start();
+    ASSERT_TRUE(WaitFor([&] { return log->UnsentCount() == 0; }));
+    uploader.Stop();
+
+    EXPECT_EQ(receiver.Acknowledged(), EachOnce(30));
+    const auto received = receiver.Received();
+    for (std::int64_t id = 1; id <= 10; ++id) EXPECT_EQ(received.at(id), 1) << "id " << id;
+}
+
+TEST(EventUploader, RetryDelayDoublesFromItsBaseUpToItsCap) {
+    struct Case {
+        int failures;
+        std::chrono::milliseconds expected;
+    };
+    for (const Case c : {Case{0, 0ms}, Case{1, 1000ms}, Case{2, 2000ms}, Case{3, 4000ms},
+                         Case{6, 32000ms}, Case{7, 60000ms}, Case{1000, 60000ms}}) {
+        EXPECT_EQ(EventUploader::RetryDelay(c.failures, 1000ms, 60000ms), c.expected)
+            << c.failures << " failures";
+    }
+}
+
+TEST(EventUploader, EndpointComesFromTheSettingsAndNothingRunsWithoutOne) {
+    const nlohmann::json saved = Settings::Global().Json();
+    Settings::Global().Merge({{"analytics", {{"endpoint", "https://collect.test/events"}}}});
+    EXPECT_EQ(EventUploaderOptions::FromSettings().endpoint, "https://collect.test/events");
+    Settings::Global().Clear();
+    Settings::Global().Merge(saved);
+
+    test::TempDir dir("noendpoint");
+    auto log = EventLog::Open(dir.Path());
+    EventUploader uploader(*log, EventUploaderOptions{});
+    uploader.Start();
+    EXPECT_FALSE(uploader.IsRunning());
+}
+
+}  // namespace
+}  // namespace dv::platform
