@@ -10,6 +10,8 @@ namespace dv::app {
 
 // What the command line asked for.
 struct AppOptions {
+    enum class Command { Play, PrintEvents };
+    Command command = Command::Play;
     bool headless = false;
     std::optional<int> frames;  // run this many frames, then exit
     std::uint32_t seed = 1;
@@ -18,6 +20,9 @@ struct AppOptions {
     std::vector<std::string> settingOverrides;  // "name.path=value"
     std::string logLevel = "warn";
     std::filesystem::path content;
+    // dustvale events [--since T] [--name PREFIX]
+    std::string eventsSince;
+    std::string eventsNamePrefix;
 };
 
 }  // namespace dv::app

@@ -37,12 +37,19 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "critical", "off"}));
     cli.add_option("--content", options.content, "folder of scenes, prefabs and settings")
         ->check(CLI::ExistingDirectory);
+    CLI::App* events = cli.add_subcommand("events", "print the analytics events the game recorded");
+    events->fallthrough();  // --profile may follow the subcommand too
+    events->add_option("--since", options.eventsSince,
+                       "only events at or after T (UTC seconds or ISO date)");
+    events->add_option("--name", options.eventsNamePrefix,
+                       "only events whose name starts with PREFIX");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         exitCode = cli.exit(error, std::cout, std::cerr);
         return std::nullopt;
     }
+    if (events->parsed()) options.command = AppOptions::Command::PrintEvents;
     return options;
 }
 

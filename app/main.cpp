@@ -1,12 +1,26 @@
 #include <cstdio>
+#include <iostream>
 
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "engine/core/Log.h"
+#include "engine/storage/ProfilePaths.h"
+#include "platform/analytics/EventLogPrinter.h"
 
 namespace {
 // Until the windowed client exists, a plain start plays this many frames headless.
 constexpr int kDemoFrames = 600;
+
+int PrintEvents(const dv::app::AppOptions& options) {
+    std::string error;
+    const auto folder = dv::ProfilePaths::ProfileFolder(options.profile);
+    if (!dv::platform::EventLogPrinter::Print(folder, options.eventsSince, options.eventsNamePrefix,
+                                              std::cout, error)) {
+        std::fprintf(stderr, "dustvale events: %s\n", error.c_str());
+        return 2;
+    }
+    return 0;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -14,6 +28,7 @@ int main(int argc, char** argv) {
     auto options = dv::app::ParseCommandLine(argc, argv, exitCode);
     if (!options) return exitCode;
     dv::Log::Configure(*dv::Log::ParseLevel(options->logLevel));
+    if (options->command == dv::app::AppOptions::Command::PrintEvents) return PrintEvents(*options);
     if (!options->headless) {
         std::fprintf(stderr, "dustvale: this build has no window yet; running headless.\n");
     }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/analytics/EventLog.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -85,6 +86,26 @@ TEST_F(CommandLine, BrokenContentStopsTheStartWithTheFileObjectAndField) {
     EXPECT_NE(run.output.find("Boot.json"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Services"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("NoSuchThing"), std::string::npos) << run.output;
+}
+
+TEST_F(CommandLine, EventsPrintsTheRecordedEventsFilteredByName) {
+    {
+        auto log = dv::platform::EventLog::Open(profile.Path());
+        log->Append("analytics", "QX_LVL_Start", {{"level", 3LL}});
+        log->Append("analytics", "QX_Screen_MainMenu", {});
+        log->Append("gameanalytics", "Progression", {});
+    }
+    const GameRun all = RunGame("events " + Profile());
+    EXPECT_EQ(all.exitCode, 0) << all.output;
+    EXPECT_NE(all.output.find("Progression"), std::string::npos) << all.output;
+    const GameRun some = RunGame("events --name QX_LVL " + Profile());
+    EXPECT_EQ(some.exitCode, 0) << some.output;
+    EXPECT_NE(some.output.find("QX_LVL_Start"), std::string::npos) << some.output;
+    EXPECT_NE(some.output.find("\"level\":3"), std::string::npos) << some.output;
+    EXPECT_EQ(some.output.find("QX_Screen"), std::string::npos) << some.output;
+    const GameRun bad = RunGame("events --since someday " + Profile());
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.output.find("--since"), std::string::npos) << bad.output;
 }
 
 }  // namespace
