@@ -7,7 +7,7 @@
 #include "engine/core/Settings.h"
 #include "platform/analytics/EventLog.h"
 #include "tests/platform/EventReceiver.h"
-#include "tests/platform/ForkedProcess.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ReservedPort.h"
 #include "tests/support/TempDir.h"
 
@@ -140,7 +140,7 @@ TEST(EventUploader, ProcessKilledMidUploadLosesNothingAndResendsNothingAcknowled
     const auto options =
         FastOptions("http://127.0.0.1:" + std::to_string(port.Port()) + "/events", 10);
     {
-        test::ForkedProcess child([&] {
+        test::ChildProcess child([&] {
             port.Free();  // the child's copy of the socket
             auto log = EventLog::Open(dir.Path());
             EventUploader uploader(*log, options);
@@ -152,6 +152,7 @@ TEST(EventUploader, ProcessKilledMidUploadLosesNothingAndResendsNothingAcknowled
         receiver.Start(port.Port());
         ASSERT_TRUE(receiver.WaitForStall(10s));
         child.Kill();
+        child.Wait();
     }
     receiver.Release();
 

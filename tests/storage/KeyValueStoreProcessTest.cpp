@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/storage/KeyValueStore.h"
-#include "tests/storage/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/storage/Pipe.h"
 #include "tests/storage/SqliteFile.h"
 #include "tests/support/TempDir.h"
