@@ -1,5 +1,8 @@
 #include "app/GameSession.h"
 
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/AnimatorControllerLibrary.h"
+#include "engine/animation/TimelineLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FixedStepClock.h"
 #include "engine/core/Log.h"
@@ -24,6 +27,8 @@ GameSession::GameSession(AppOptions appOptions) : options(std::move(appOptions))
 GameSession::~GameSession() {
     engine.reset();
     prefabs.reset();
+    timelines.reset();
+    animators.reset();
     registry.reset();
     SavedData::Install(nullptr);
 }
@@ -51,6 +56,8 @@ void GameSession::AddSystems() {
     engine->AddSystem<Input>();
     engine->AddSystem<EventSystem>();
     engine->AddSystem<TweenManager>();
+    // Before any scene loads: animators register with it when they wake.
+    engine->AddSystem<AnimationSystem>(animators.get(), timelines.get());
 }
 
 void GameSession::OpenProfile() {
@@ -64,6 +71,8 @@ bool GameSession::LoadScenes(std::string& error) {
     registry = std::make_unique<ComponentRegistry>();
     RegisterEngineComponents(*registry);
     prefabs = std::make_unique<PrefabLibrary>(options.content / "prefabs", *registry);
+    animators = std::make_unique<AnimatorControllerLibrary>(options.content / "animators");
+    timelines = std::make_unique<TimelineLibrary>(options.content / "timelines");
     engine = std::make_unique<Engine>(std::make_unique<FixedStepClock>());
     AddSystems();
     if (!SceneBuildList::AddTo(engine->Scenes(), options.content / "scenes" / "build.json",

@@ -6,10 +6,12 @@
 #include "app/AppOptions.h"
 
 namespace dv {
+class AnimatorControllerLibrary;
 class ComponentRegistry;
 class Engine;
 class KeyValueStore;
 class PrefabLibrary;
+class TimelineLibrary;
 }  // namespace dv
 
 namespace dv::app {
@@ -39,6 +41,8 @@ private:
     // Prefab copies point into the library, so both outlive the engine.
     std::unique_ptr<ComponentRegistry> registry;
     std::unique_ptr<PrefabLibrary> prefabs;
+    std::unique_ptr<AnimatorControllerLibrary> animators;
+    std::unique_ptr<TimelineLibrary> timelines;
     std::unique_ptr<Engine> engine;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/sceneio/EngineComponents.h"
 
+#include "engine/animation/AnimationComponents.h"
 #include "engine/core/Transform.h"
 #include "engine/sceneio/ComponentRegistry.h"
 #include "engine/ui/Button.h"
@@ -31,6 +32,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     // Every object has its Transform; its pose comes from the object's own keys.
     registry.RegisterReferenceOnly<Transform>("Transform");
     RegisterUi(registry);
+    RegisterAnimationComponents(registry);
 }
 
 }  // namespace dv
