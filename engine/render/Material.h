@@ -41,6 +41,14 @@ public:
         return true;
     }
 
+    // The colour named PROPERTY ("_Color" or "_EmissionColor"); black (and a warning) otherwise.
+    Color GetColor(std::string_view property) const {
+        if (property == "_Color") return color;
+        if (property == "_EmissionColor") return emissionColor;
+        spdlog::warn("Material '{}' has no colour property '{}'", name, property);
+        return Color::Black();
+    }
+
     // Offset of the main texture in texture widths (0..1 repeats), for scrolling surfaces.
     Vector2 MainTextureOffset() const { return mainTextureOffset; }
     void SetMainTextureOffset(const Vector2& value) { mainTextureOffset = value; }

@@ -1,0 +1,127 @@
+#include "engine/render/FrameBuilder.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace dv {
+
+const RenderFrame& FrameBuilder::Build(int width, int height) {
+    frame.width = std::max(width, 1);
+    frame.height = std::max(height, 1);
+    CollectLighting();
+    CollectMeshes();
+    const std::vector<ParticleSystem*> systems = Object::FindObjectsOfType<ParticleSystem>();
+    frame.views.clear();
+    for (Camera* camera : Camera::AllActive()) {
+        camera->SetTargetSize(frame.width, frame.height);
+        AddView(*camera, systems);
+    }
+    return frame;
+}
+
+void FrameBuilder::CollectLighting() {
+    frame.lighting = FrameLighting{};
+    frame.lighting.settings = RenderSettings::Active();
+    for (Light* light : Object::FindObjectsOfType<Light>()) {
+        if (!light->IsActiveAndEnabled()) continue;
+        frame.lighting.lightDirection = light->Direction();
+        frame.lighting.lightColor = light->Radiance();
+        return;
+    }
+}
+
+void FrameBuilder::CollectMeshes() {
+    // Batches keep their instance storage from frame to frame; only their contents reset.
+    for (DrawBatch& batch : frame.batches) batch.instances.clear();
+    for (MeshRenderer* renderer : Object::FindObjectsOfType<MeshRenderer>()) {
+        const auto& mesh = renderer->GetMesh();
+        if (!renderer->IsEnabled() || !mesh || mesh->Indices().empty()) continue;
+        auto [slot, isNew] = batchOfMesh.try_emplace(mesh.get(), frame.batches.size());
+        if (isNew) frame.batches.push_back({mesh, {}});
+        InstanceData instance;
+        instance.model = renderer->GetTransform().LocalToWorldMatrix();
+        instance.normalMatrix = glm::transpose(glm::inverse(glm::mat3(instance.model)));
+        const Material& material = *renderer->SharedMaterial();
+        instance.color = material.GetColor();
+        instance.emission = material.GetEmissionColor();
+        frame.batches[slot->second].instances.push_back(instance);
+    }
+    DropUnusedBatches();
+}
+
+// An empty batch whose mesh nobody else holds can never fill again: let the mesh go. Built-in
+// meshes are held by their cache, so their batches stay for the next time they show up.
+void FrameBuilder::DropUnusedBatches() {
+    const auto unused = [](const DrawBatch& batch) {
+        return batch.instances.empty() && batch.mesh.use_count() == 1;
+    };
+    if (std::none_of(frame.batches.begin(), frame.batches.end(), unused)) return;
+    std::erase_if(frame.batches, unused);
+    batchOfMesh.clear();
+    for (std::size_t i = 0; i < frame.batches.size(); ++i) {
+        batchOfMesh.emplace(frame.batches[i].mesh.get(), i);
+    }
+}
+
+void FrameBuilder::AddView(Camera& camera, const std::vector<ParticleSystem*>& systems) {
+    CameraView& view = frame.views.emplace_back();
+    const Vector4 pixels = camera.PixelRect();
+    view.x = static_cast<int>(pixels.x);
+    view.y = static_cast<int>(pixels.y);
+    view.width = static_cast<int>(pixels.z);
+    view.height = static_cast<int>(pixels.w);
+    view.view = camera.ViewMatrix();
+    view.projection = camera.ProjectionMatrix();
+    view.position = camera.GetTransform().Position();
+    view.clearFlags = camera.clearFlags;
+    view.background = camera.backgroundColor;
+    AddParticles(view, camera, systems);
+}
+
+void FrameBuilder::AddParticles(CameraView& view, const Camera& camera,
+                                const std::vector<ParticleSystem*>& systems) {
+    struct Billboard {
+        Vector3 centre;
+        float halfSize;
+        Color color;
+        float depth;
+    };
+    const Transform& eye = camera.GetTransform();
+    const Vector3 forward = eye.Forward();
+    std::vector<Billboard> billboards;
+    for (const ParticleSystem* system : systems) {
+        if (!system->IsEnabled()) continue;
+        for (const Particle& particle : system->Particles()) {
+            billboards.push_back({particle.position, 0.5f * particle.size,
+                                  system->ColorOf(particle),
+                                  glm::dot(particle.position - view.position, forward)});
+        }
+    }
+    // Alpha blending needs the far ones painted first.
+    std::sort(billboards.begin(), billboards.end(),
+              [](const Billboard& a, const Billboard& b) { return a.depth > b.depth; });
+    const Vector3 right = eye.Right();
+    const Vector3 up = eye.Up();
+    constexpr Vector2 kCorners[6] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+    view.particles.clear();
+    view.particles.reserve(billboards.size() * 6);
+    for (const Billboard& billboard : billboards) {
+        if (billboard.depth <= 0.0f) continue;
+        for (const Vector2& corner : kCorners) {
+            view.particles.push_back(
+                {billboard.centre + (right * corner.x + up * corner.y) * billboard.halfSize, corner,
+                 billboard.color});
+        }
+    }
+}
+
+}  // namespace dv

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/render/RenderFrame.h"
+
+namespace dv {
+
+class Camera;
+class ParticleSystem;
+
+// Gathers the active cameras, the sun, the mesh renderers and the particles of the loaded
+// scenes into a RenderFrame. Keeps its buffers between frames so a steady scene allocates
+// nothing.
+class FrameBuilder {
+public:
+    // The frame for a target of WIDTH × HEIGHT pixels (540 × 960 typical); valid until the
+    // next call.
+    const RenderFrame& Build(int width, int height);
+
+private:
+    void CollectLighting();
+    void CollectMeshes();
+    void DropUnusedBatches();
+    void AddView(Camera& camera, const std::vector<ParticleSystem*>& systems);
+    void AddParticles(CameraView& view, const Camera& camera,
+                      const std::vector<ParticleSystem*>& systems);
+
+    RenderFrame frame;
+    std::unordered_map<const Mesh*, std::size_t> batchOfMesh;
+};
+
+}  // namespace dv

@@ -1,0 +1,107 @@
+#include "engine/render/GlShaders.h"
+
+namespace dv {
+
+// Lighting and fog are worked out per vertex: the shapes are low-poly and flat-sided, so it
+// looks the same as per pixel and saves most of the fragment work on a software rasteriser.
+const char* const GlShaders::kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec3 aNormalMatrix0;
+layout(location = 8) in vec3 aNormalMatrix1;
+layout(location = 9) in vec3 aNormalMatrix2;
+layout(location = 10) in vec4 aColor;
+layout(location = 11) in vec4 aEmission;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uFog;  // on (0 or 1), start, end in metres
+out vec4 vColor;
+out float vFog;     // 1 clear .. 0 all fog
+void main() {
+    vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+    vec3 normal = normalize(mat3(aNormalMatrix0, aNormalMatrix1, aNormalMatrix2) * aNormal);
+    float diffuse = max(dot(normal, -uLightDirection), 0.0);
+    vColor = vec4(aColor.rgb * (uAmbient + uLightColor * diffuse) + aEmission.rgb, aColor.a);
+    float distanceToEye = distance(world.xyz, uCameraPosition);
+    float clearness = clamp((uFog.z - distanceToEye) / max(uFog.z - uFog.y, 1e-4), 0.0, 1.0);
+    vFog = mix(1.0, clearness, uFog.x);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const GlShaders::kMeshFragment = R"(#version 300 es
+precision mediump float;
+uniform vec3 uFogColor;
+in vec4 vColor;
+in float vFog;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(mix(uFogColor, vColor.rgb, vFog), vColor.a);
+}
+)";
+
+// The sky is drawn after the opaque meshes at the far plane, so only the pixels they left
+// uncovered pay for it. The view ray is linear across the screen, so it is worked out at the
+// three corners and interpolated rather than unprojected per pixel.
+const char* const GlShaders::kSkyVertex = R"(#version 300 es
+uniform mat3 uViewToWorld;
+uniform vec2 uTanHalfFov;  // horizontal, vertical
+out vec3 vDirection;
+void main() {
+    // One triangle covering the screen: (-1,-1), (3,-1), (-1,3).
+    vec2 ndc = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
+    vDirection = uViewToWorld * vec3(ndc * uTanHalfFov, 1.0);
+    gl_Position = vec4(ndc, 1.0, 1.0);
+}
+)";
+
+// The same blend as Skybox::Evaluate.
+const char* const GlShaders::kSkyFragment = R"(#version 300 es
+precision highp float;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+uniform float uExponent;
+in vec3 vDirection;
+out vec4 fragColor;
+void main() {
+    float up = vDirection.y * inversesqrt(dot(vDirection, vDirection));
+    float weight = pow(abs(up), uExponent);
+    fragColor = vec4(mix(uHorizon, up >= 0.0 ? uTop : uBottom, weight), 1.0);
+}
+)";
+
+const char* const GlShaders::kParticleVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+    vCorner = aCorner;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const GlShaders::kParticleFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    float reach = dot(vCorner, vCorner);
+    if (reach > 1.0) discard;
+    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.5, 1.0, reach)));
+}
+)";
+
+}  // namespace dv

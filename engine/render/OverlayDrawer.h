@@ -1,0 +1,11 @@
+#pragma once
+
+#include <functional>
+
+namespace dv {
+
+// Called by a renderer after the 3D pass of every frame with the target size in pixels, for
+// drawing on top (the UI).
+using OverlayDrawer = std::function<void(int width, int height)>;
+
+}  // namespace dv

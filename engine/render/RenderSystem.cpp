@@ -1,0 +1,31 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/render/NullRenderer.h"
+
+namespace dv {
+
+RenderSystem::RenderSystem(std::unique_ptr<Renderer> initialRenderer, int width, int height)
+    : targetWidth(std::max(width, 1)), targetHeight(std::max(height, 1)) {
+    SetRenderer(std::move(initialRenderer));
+}
+
+void RenderSystem::OnPhase(FramePhase phase) {
+    if (phase != FramePhase::Render) return;
+    renderer->Render(builder.Build(targetWidth, targetHeight));
+}
+
+std::unique_ptr<Renderer> RenderSystem::SetRenderer(std::unique_ptr<Renderer> value) {
+    if (!value) value = std::make_unique<NullRenderer>();
+    std::swap(renderer, value);
+    return value;
+}
+
+void RenderSystem::SetTargetSize(int width, int height) {
+    targetWidth = std::max(width, 1);
+    targetHeight = std::max(height, 1);
+}
+
+}  // namespace dv

@@ -1,0 +1,151 @@
+#include "engine/render/GlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Skybox.h"
+#include "tests/render/OffscreenScene.h"
+
+namespace dv {
+namespace {
+
+using test::OffscreenScene;
+
+bool Near(std::uint8_t actual, float expected, int tolerance) {
+    return std::abs(static_cast<int>(actual) - static_cast<int>(expected * 255.0f + 0.5f)) <=
+           tolerance;
+}
+
+class GlRendererTest : public OffscreenScene {};
+
+TEST_F(GlRendererTest, SunlitRedBoxFillsTheCentreUnderTheSky) {
+    AddBox({0.0f, 0.0f, 4.0f}, 1.5f, Color::Red());
+    AddSun({50.0f, 0.0f, 0.0f});
+    const RgbaImage image = DrawFrame();
+
+    const RgbaImage::Texel centre = image.At(kWidth / 2, kHeight / 2);
+    EXPECT_GT(centre.r, 150);
+    EXPECT_LT(centre.g, 30);
+    EXPECT_LT(centre.b, 30);
+
+    // The top row looks 30° up: the sky's blend there, nearer its top colour than its horizon.
+    const Skybox& sky = RenderSettings::Active().skybox;
+    const Color expected = sky.Evaluate(camera->ScreenPointToRay({270.0f, 959.5f}).direction);
+    const RgbaImage::Texel top = image.At(kWidth / 2, 0);
+    EXPECT_TRUE(Near(top.r, expected.r, 3) && Near(top.g, expected.g, 3) &&
+                Near(top.b, expected.b, 3))
+        << int{top.r} << "," << int{top.g} << "," << int{top.b};
+    EXPECT_LT(std::abs(Channel(top.b) - sky.top.b), std::abs(Channel(top.b) - sky.horizon.b));
+}
+
+TEST_F(GlRendererTest, LookingStraightUpSeesTheTopColour) {
+    RenderSettings::Active().skybox.top = {0.1f, 0.3f, 0.9f, 1.0f};
+    camera->GetTransform().SetEulerAngles({-90.0f, 0.0f, 0.0f});
+    const RgbaImage::Texel zenith = DrawFrame().At(kWidth / 2, kHeight / 2);
+    EXPECT_TRUE(Near(zenith.r, 0.1f, 2) && Near(zenith.g, 0.3f, 2) && Near(zenith.b, 0.9f, 2))
+        << int{zenith.r} << "," << int{zenith.g} << "," << int{zenith.b};
+}
+
+TEST_F(GlRendererTest, FogTintsFarObjectsOnly) {
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::Black();
+    AddSun({50.0f, 0.0f, 0.0f});
+    const Vector3 nearFace{-1.0f, 0.0f, 3.5f};
+    const Vector3 farFace{6.0f, 0.0f, 25.0f};
+    AddBox(nearFace + Vector3(0.0f, 0.0f, 0.5f), 1.0f, Color::White());
+    AddBox(farFace + Vector3(0.0f, 0.0f, 2.0f), 4.0f, Color::White());
+    const RgbaImage clear = DrawFrame();
+
+    RenderSettings& settings = RenderSettings::Active();
+    settings.fog = true;
+    settings.fogColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    settings.fogStartDistance = 10.0f;
+    settings.fogEndDistance = 40.0f;
+    const RgbaImage foggy = DrawFrame();
+
+    const RgbaImage::Texel nearClear = PixelAt(clear, *camera, nearFace);
+    const RgbaImage::Texel nearFoggy = PixelAt(foggy, *camera, nearFace);
+    EXPECT_EQ(nearFoggy.r, nearClear.r) << "nearer than the fog's start";
+    EXPECT_EQ(nearFoggy.b, nearClear.b);
+    const RgbaImage::Texel farClear = PixelAt(clear, *camera, farFace);
+    const RgbaImage::Texel farFoggy = PixelAt(foggy, *camera, farFace);
+    EXPECT_GT(farClear.r, 150);
+    EXPECT_LT(farFoggy.r, farClear.r - 50) << "half way into the fog";
+    EXPECT_GT(farFoggy.r, 40) << "but not lost in it";
+    EXPECT_GT(farFoggy.b, farFoggy.r + 50) << "tinted towards the fog colour";
+}
+
+TEST_F(GlRendererTest, EmissionLightsAFaceTheSunMisses) {
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::Black();
+    RenderSettings::Active().ambientLight = Color::Black();
+    AddSun({0.0f, 180.0f, 0.0f});  // shining at the camera: the faces it sees are in shadow
+    const Vector3 plainFace{-1.0f, 0.0f, 4.5f};
+    const Vector3 glowingFace{1.0f, 0.0f, 4.5f};
+    AddBox(plainFace + Vector3(0.0f, 0.0f, 0.5f), 1.0f, Color::White());
+    AddBox(glowingFace + Vector3(0.0f, 0.0f, 0.5f), 1.0f, Color::White())
+        ->SetEmissionColor({0.0f, 0.8f, 0.0f, 1.0f});
+    const RgbaImage image = DrawFrame();
+
+    const RgbaImage::Texel plain = PixelAt(image, *camera, plainFace);
+    const RgbaImage::Texel glowing = PixelAt(image, *camera, glowingFace);
+    EXPECT_LT(plain.g, 5) << "unlit and not emitting";
+    EXPECT_TRUE(Near(glowing.g, 0.8f, 3)) << int{glowing.g};
+    EXPECT_LT(glowing.r, 5);
+}
+
+int CountLitPixels(const RgbaImage& image) {
+    int lit = 0;
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            const RgbaImage::Texel texel = image.At(x, y);
+            if (texel.r > 40 || texel.g > 40 || texel.b > 40) ++lit;
+        }
+    }
+    return lit;
+}
+
+TEST_F(GlRendererTest, ParticleBurstAddsBlendedSpots) {
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::Black();
+    auto* sparks = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
+    sparks->GetTransform().SetPosition({0.0f, 0.0f, 5.0f});
+    sparks->playOnAwake = false;
+    sparks->Stop();
+    sparks->burstCount = 20;
+    sparks->emissionRate = 0.0f;
+    sparks->startSize = 0.4f;
+    sparks->startSpeed = 0.5f;
+    sparks->startColor = {1.0f, 0.8f, 0.0f, 1.0f};
+    EXPECT_EQ(CountLitPixels(DrawFrame()), 0);
+
+    sparks->Play();
+    const RgbaImage image = DrawFrame();
+    EXPECT_GT(CountLitPixels(image), 500);
+    const RgbaImage::Texel spot = PixelAt(image, *camera, sparks->Particles().front().position);
+    EXPECT_GT(spot.r, 150);
+    EXPECT_GT(spot.g, 100);
+    EXPECT_LT(spot.b, 40);
+}
+
+TEST_F(GlRendererTest, LaterCameraPaintsOverItsViewportOnly) {
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::Red();
+    auto* inset = GameObject::Create("Inset")->AddComponent<Camera>();
+    inset->depth = 1.0f;
+    inset->clearFlags = CameraClearFlags::SolidColor;
+    inset->backgroundColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    inset->rect = {0.0f, 0.0f, 0.5f, 0.5f};  // bottom-left quarter
+    const RgbaImage image = DrawFrame();
+    const RgbaImage::Texel bottomLeft = image.At(10, kHeight - 10);
+    const RgbaImage::Texel topRight = image.At(kWidth - 10, 10);
+    EXPECT_EQ(bottomLeft.b, 255);
+    EXPECT_EQ(bottomLeft.r, 0);
+    EXPECT_EQ(topRight.r, 255);
+    EXPECT_EQ(topRight.b, 0);
+}
+
+}  // namespace
+}  // namespace dv
