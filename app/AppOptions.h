@@ -20,6 +20,9 @@ struct AppOptions {
     std::vector<std::string> settingOverrides;  // "name.path=value"
     std::string logLevel = "warn";
     std::filesystem::path content;
+    // --screenshot FILE [--scene NAME]: render offscreen to a PNG and exit.
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::string> scene;
     // dustvale events [--since T] [--name PREFIX]
     std::string eventsSince;
     std::string eventsNamePrefix;

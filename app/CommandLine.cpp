@@ -37,6 +37,9 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "critical", "off"}));
     cli.add_option("--content", options.content, "folder of scenes, prefabs and settings")
         ->check(CLI::ExistingDirectory);
+    cli.add_option("--screenshot", options.screenshot,
+                   "render a frame offscreen to this PNG file, then exit");
+    cli.add_option("--scene", options.scene, "scene to start in instead of the boot scene");
     CLI::App* events = cli.add_subcommand("events", "print the analytics events the game recorded");
     events->fallthrough();  // --profile may follow the subcommand too
     events->add_option("--since", options.eventsSince,

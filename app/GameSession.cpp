@@ -10,6 +10,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
 #include "engine/sceneio/ComponentRegistry.h"
 #include "engine/sceneio/EngineComponents.h"
 #include "engine/sceneio/PrefabLibrary.h"
@@ -58,6 +60,8 @@ void GameSession::AddSystems() {
     engine->AddSystem<TweenManager>();
     // Before any scene loads: animators register with it when they wake.
     engine->AddSystem<AnimationSystem>(animators.get(), timelines.get());
+    // Headless frames are counted, not drawn; a screenshot swaps in the GL renderer.
+    engine->AddSystem<RenderSystem>();
 }
 
 void GameSession::OpenProfile() {
@@ -79,17 +83,33 @@ bool GameSession::LoadScenes(std::string& error) {
                                *registry, *prefabs, error)) {
         return false;
     }
-    if (!engine->Scenes().Load(0)) {
+    return StartScene(error);
+}
+
+bool GameSession::StartScene(std::string& error) {
+    const std::string name = options.scene.value_or("");
+    const int index = options.scene ? engine->Scenes().IndexOf(name) : 0;
+    if (index < 0) {
+        error = "there is no scene named '" + name + "' in the build list";
+        return false;
+    }
+    if (!engine->Scenes().Load(index)) {
         error = "the build list has no boot scene";
         return false;
     }
-    // The boot scene replaces the empty start scene at the end of the first frame.
+    // The scene replaces the empty start scene at the end of the first frame.
     engine->Tick();
-    if (engine->Scenes().Active().BuildIndex() != 0) {
-        error = "the boot scene failed to load (see the log above)";
+    if (engine->Scenes().Active().BuildIndex() != index) {
+        error = "the scene failed to load (see the log above)";
         return false;
     }
     return true;
+}
+
+int GameSession::TakeScreenshot(const std::filesystem::path& file, int frames) {
+    if (!Screenshot::Capture(*engine, file, frames)) return 3;
+    spdlog::info("Wrote {} of scene '{}'", file.string(), engine->Scenes().Active().Name());
+    return 0;
 }
 
 int GameSession::RunHeadless(int frames) {

@@ -29,12 +29,15 @@ public:
     bool Start(std::string& error);
     // Runs FRAMES frames of 1/60 s (or until something asks to quit); the process exit code.
     int RunHeadless(int frames);
+    // Runs FRAMES frames and writes the last one to FILE; the process exit code.
+    int TakeScreenshot(const std::filesystem::path& file, int frames);
 
 private:
     bool LoadSettings(std::string& error);
     void OpenProfile();
     void AddSystems();
     bool LoadScenes(std::string& error);
+    bool StartScene(std::string& error);
 
     AppOptions options;
     std::unique_ptr<KeyValueStore> store;

@@ -38,5 +38,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dustvale: %s\n", error.c_str());
         return 2;
     }
+    if (options->screenshot)
+        return session.TakeScreenshot(*options->screenshot, options->frames.value_or(1));
     return session.RunHeadless(options->frames.value_or(kDemoFrames));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationComponents.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/sceneio/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -33,6 +34,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.RegisterReferenceOnly<Transform>("Transform");
     RegisterUi(registry);
     RegisterAnimationComponents(registry);
+    RegisterRenderComponents(registry);
 }
 
 }  // namespace dv
