@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include "app/ServiceStack.h"
+
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/AnimatorControllerLibrary.h"
 #include "engine/animation/TimelineLibrary.h"
@@ -21,6 +23,8 @@
 #include "engine/storage/SavedData.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
+#include "game/GameComponents.h"
+#include "game/profile/GlobalConstant.h"
 
 namespace dv::app {
 
@@ -32,6 +36,7 @@ GameSession::~GameSession() {
     timelines.reset();
     animators.reset();
     registry.reset();
+    services.reset();
     SavedData::Install(nullptr);
 }
 
@@ -69,11 +74,14 @@ void GameSession::OpenProfile() {
     store = KeyValueStore::Open(file);
     SavedData::Install(store.get());
     spdlog::info("Profile: {}", file.string());
+    QX::GlobalConstant::RestoreDefaults();
+    services = std::make_unique<ServiceStack>(ProfilePaths::ProfileFolder(options.profile));
 }
 
 bool GameSession::LoadScenes(std::string& error) {
     registry = std::make_unique<ComponentRegistry>();
     RegisterEngineComponents(*registry);
+    QX::RegisterGameComponents(*registry);
     prefabs = std::make_unique<PrefabLibrary>(options.content / "prefabs", *registry);
     animators = std::make_unique<AnimatorControllerLibrary>(options.content / "animators");
     timelines = std::make_unique<TimelineLibrary>(options.content / "timelines");

@@ -16,6 +16,8 @@ class TimelineLibrary;
 
 namespace dv::app {
 
+class ServiceStack;
+
 // One run of the game: settings, the saved profile, the engine with its systems, and the scenes
 // of the content folder, put together in that order and taken apart in reverse.
 class GameSession {
@@ -41,6 +43,7 @@ private:
 
     AppOptions options;
     std::unique_ptr<KeyValueStore> store;
+    std::unique_ptr<ServiceStack> services;
     // Prefab copies point into the library, so both outlive the engine.
     std::unique_ptr<ComponentRegistry> registry;
     std::unique_ptr<PrefabLibrary> prefabs;

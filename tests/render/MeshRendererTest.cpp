@@ -11,7 +11,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/sceneio/ComponentRegistry.h"
 #include "engine/sceneio/EngineComponents.h"
 #include "engine/sceneio/JsonSceneSource.h"
@@ -67,7 +66,6 @@ TEST(MeshRendererTest, RenderComponentsTakeTheirFieldsFromSceneData) {
     std::ofstream(content / "Street.json") << kStreetScene;
     ComponentRegistry registry;
     RegisterEngineComponents(registry);
-    RegisterRenderComponents(registry);
     PrefabLibrary library{content.Path() / "prefabs", registry};
     Engine engine;
     engine.Scenes().AddToBuild(

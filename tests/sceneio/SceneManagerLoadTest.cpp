@@ -78,29 +78,6 @@ TEST_F(SceneManagerLoadTest, AsyncLoadWakesNothingUntilActivation) {
     EXPECT_EQ(Get<FieldProbe>("Player")->seenInAwake.SetNum, 3);
 }
 
-TEST_F(SceneManagerLoadTest, RepositoryBuildListRegistersTheGameScenesInOrder) {
-    const std::filesystem::path repoContent = std::filesystem::path(DV_SOURCE_DIR) / "content";
-    PrefabLibrary gamePrefabs(repoContent / "prefabs", registry);
-    std::string error;
-    ASSERT_TRUE(SceneBuildList::AddTo(engine.Scenes(), repoContent / "scenes" / "build.json",
-                                      registry, gamePrefabs, error))
-        << error;
-
-    const std::vector<std::string> names = {"Boot", "MainMenu", "GamePlay"};
-    ASSERT_EQ(engine.Scenes().BuildCount(), 3);
-    for (int index = 0; index < 3; ++index) {
-        const std::string& name = names[static_cast<std::size_t>(index)];
-        SCOPED_TRACE(name);
-        EXPECT_EQ(engine.Scenes().IndexOf(name), index);
-        LogCapture log;
-        EXPECT_TRUE(engine.Scenes().Load(index));
-        engine.Tick();
-        EXPECT_EQ(engine.Scenes().Active().Name(), name) << log.All();
-        EXPECT_EQ(engine.Scenes().Active().BuildIndex(), index);
-        EXPECT_FALSE(engine.Scenes().Active().RootObjects().empty());
-    }
-}
-
 struct BadList {
     const char* fault;
     const char* text;

@@ -1,0 +1,20 @@
+#include "game/GameComponents.h"
+
+#include "engine/sceneio/ComponentRegistry.h"
+#include "game/profile/Controller.h"
+#include "game/profile/DialogBox.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/Data_KV.h"
+#include "game/services/firebasecall.h"
+
+namespace QX {
+
+void RegisterGameComponents(dv::ComponentRegistry& registry) {
+    registry.Register<Controller>("Controller");
+    registry.Register<DialogBox>("DialogBox");
+    registry.Register<AnalyticsManager>("AnalyticsManager");
+    registry.Register<firebasecall>("firebasecall");
+    registry.Register<Data_KV>("Data_KV");
+}
+
+}  // namespace QX

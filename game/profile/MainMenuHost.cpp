@@ -1,0 +1,7 @@
+#include "game/profile/MainMenuHost.h"
+
+namespace QX {
+
+dv::Ref<MainMenuHost> MainMenuHost::Instance;
+
+}  // namespace QX

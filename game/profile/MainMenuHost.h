@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace QX {
+
+class DialogBox;
+
+// What the profile's economy operations need of the main menu: its dialog and its gold entry
+// point, which also refreshes the counters. The menu's controller derives from it and sets
+// Instance when it wakes; a menu whose scene was unloaded tests false.
+class MainMenuHost : public dv::Behaviour {
+public:
+    static dv::Ref<MainMenuHost> Instance;
+
+    // The menu's dialog, or nullptr when its scene has none.
+    virtual DialogBox* GetDialogBox() = 0;
+    // Gold += VALUE (negative to spend), with the menu's counters refreshed.
+    virtual void AddGold(int value) = 0;
+};
+
+}  // namespace QX

@@ -1,0 +1,41 @@
+#pragma once
+
+namespace dv::platform {
+class AnalyticsService;
+class AttributionSdk;
+class DependencyCheck;
+class GameAnalyticsSdk;
+class Reachability;
+class RemoteConfigService;
+}  // namespace dv::platform
+
+namespace QX {
+
+class RewardedAdFacade;
+class ScreenKeeper;
+class SoundAndHaptics;
+class Watchdog;
+
+// The outside services the game's components talk to, owned by the app and installed once at
+// start-up: GameServices::Install(&services). A service left null is skipped with a log line
+// where the game would have used it.
+struct GameServices {
+    dv::platform::AnalyticsService* analytics = nullptr;
+    dv::platform::GameAnalyticsSdk* gameAnalytics = nullptr;
+    dv::platform::AttributionSdk* attribution = nullptr;
+    dv::platform::RemoteConfigService* remoteConfig = nullptr;
+    dv::platform::DependencyCheck* dependencies = nullptr;
+    dv::platform::Reachability* reachability = nullptr;
+    RewardedAdFacade* rewardedAds = nullptr;
+    SoundAndHaptics* sound = nullptr;
+    ScreenKeeper* screen = nullptr;
+    Watchdog* watchdog = nullptr;
+
+    // Makes SERVICES the set every component uses; the caller keeps it (and what it points to)
+    // alive until Install(nullptr).
+    static void Install(const GameServices* services);
+    // The installed set, or an empty one.
+    static const GameServices& Current();
+};
+
+}  // namespace QX

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/sceneio/ComponentRegistry.h"
+#include "engine/sceneio/EngineComponents.h"
+#include "engine/sceneio/PrefabLibrary.h"
+#include "engine/sceneio/SceneBuildList.h"
+#include "game/GameComponents.h"
+#include "tests/support/LogCapture.h"
+
+namespace dv {
+namespace {
+
+// The repository's own content loads with the components the app registers.
+TEST(Content, BuildListRegistersTheGameScenesInOrderAndEachLoads) {
+    const std::filesystem::path content = std::filesystem::path(DV_SOURCE_DIR) / "content";
+    ComponentRegistry registry;
+    RegisterEngineComponents(registry);
+    QX::RegisterGameComponents(registry);
+    PrefabLibrary prefabs(content / "prefabs", registry);
+    Engine engine;
+    std::string error;
+    ASSERT_TRUE(SceneBuildList::AddTo(engine.Scenes(), content / "scenes" / "build.json",
+                                      registry, prefabs, error))
+        << error;
+    const std::vector<std::string> names = {"Boot", "MainMenu", "GamePlay"};
+    ASSERT_EQ(engine.Scenes().BuildCount(), 3);
+    for (int index = 0; index < 3; ++index) {
+        const std::string& name = names[static_cast<std::size_t>(index)];
+        SCOPED_TRACE(name);
+        EXPECT_EQ(engine.Scenes().IndexOf(name), index);
+        test::LogCapture log;
+        EXPECT_TRUE(engine.Scenes().Load(index));
+        engine.Tick();
+        EXPECT_EQ(engine.Scenes().Active().Name(), name) << log.All();
+        EXPECT_EQ(engine.Scenes().Active().BuildIndex(), index);
+        EXPECT_FALSE(engine.Scenes().Active().RootObjects().empty());
+    }
+}
+
+}  // namespace
+}  // namespace dv
