@@ -3,5 +3,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" "$root/build" >/dev/null
+echo "Building the game (the first build takes a few minutes)..."
+"$root/scripts/build.sh" "$root/build"
 exec "$root/build/app/dustvale" --content "$root/content" "$@"
