@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/sceneio/ComponentRegistry.h"
@@ -63,6 +64,7 @@ void GameSession::AddSystems() {
     engine->AddSystem<Input>();
     engine->AddSystem<EventSystem>();
     engine->AddSystem<TweenManager>();
+    engine->AddSystem<PhysicsWorld>();
     // Before any scene loads: animators register with it when they wake.
     engine->AddSystem<AnimationSystem>(animators.get(), timelines.get());
     // Headless frames are counted, not drawn; a screenshot swaps in the GL renderer.

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationComponents.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/sceneio/ComponentRegistry.h"
 #include "engine/ui/Button.h"
@@ -35,6 +36,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterUi(registry);
     RegisterAnimationComponents(registry);
     RegisterRenderComponents(registry);
+    RegisterPhysicsComponents(registry);
 }
 
 }  // namespace dv

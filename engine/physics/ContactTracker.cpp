@@ -1,0 +1,180 @@
+#include "engine/physics/ContactTracker.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BodyState.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/ColliderLookup.h"
+#include "engine/physics/ColliderState.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace dv {
+
+namespace {
+// Bullet keeps points a little apart from the surface; within this they count as touching.
+constexpr float kTouchSlop = 0.01f;
+
+std::uint64_t KeyOf(const Collider& collider) {
+    const ObjectId id = collider.Id();
+    return (static_cast<std::uint64_t>(id.index) << 32) | id.generation;
+}
+
+// Behaviours that hear about COLLIDER's contacts: its object's and its body's object's.
+std::vector<Ref<Behaviour>> ReceiversOf(const Collider& collider) {
+    std::vector<Ref<Behaviour>> receivers;
+    GameObject& own = collider.GetGameObject();
+    for (Behaviour* behaviour : own.GetComponents<Behaviour>()) receivers.emplace_back(behaviour);
+    const Rigidbody* body = collider.State().body;
+    if (body != nullptr && &body->GetGameObject() != &own) {
+        for (Behaviour* behaviour : body->GetGameObject().GetComponents<Behaviour>()) {
+            receivers.emplace_back(behaviour);
+        }
+    }
+    return receivers;
+}
+
+template <class Call>
+void Notify(const Collider& side, Call call) {
+    for (const Ref<Behaviour>& receiver : ReceiversOf(side)) {
+        Behaviour* behaviour = receiver.Get();
+        if (behaviour != nullptr && behaviour->IsActiveAndEnabled()) call(*behaviour);
+    }
+}
+
+// A pair that began is heard by each side still in the world, even when a hook of the other
+// side switched that one off in the meantime.
+bool Hears(const Ref<Collider>& self, const Ref<Collider>& other) {
+    return self && other && self->IsActiveAndEnabled();
+}
+
+Vector3 VelocityOf(const Collider& collider) {
+    const Rigidbody* body = collider.State().body;
+    return body != nullptr ? body->State().preStepVelocity : Vector3(0.0f);
+}
+
+Collision CollisionFor(const Collider& self, Collider& other,
+                       const std::vector<ContactPoint>& contacts, bool flip) {
+    Collision collision;
+    collision.collider = &other;
+    collision.rigidbody = other.State().body;
+    collision.gameObject = collision.rigidbody != nullptr ? &collision.rigidbody->GetGameObject()
+                                                          : &other.GetGameObject();
+    collision.relativeVelocity = VelocityOf(other) - VelocityOf(self);
+    collision.contacts = contacts;
+    for (ContactPoint& point : collision.contacts) {
+        if (flip) {
+            point.normal = -point.normal;
+            std::swap(point.thisCollider, point.otherCollider);
+        }
+    }
+    return collision;
+}
+}  // namespace
+
+void ContactTracker::Collect(btDispatcher& dispatcher) {
+    current.clear();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold->getContactPoint(p);
+            if (point.getDistance() > kTouchSlop) continue;
+            Collider* first = ColliderOf(manifold->getBody0(), point.m_index0);
+            Collider* second = ColliderOf(manifold->getBody1(), point.m_index1);
+            if (first == nullptr || second == nullptr || first == second) continue;
+            const btVector3 middle =
+                (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f;
+            // Bullet's normal points from the second object towards the first.
+            AddPoint(*first, *second,
+                     ContactPoint{ToGlm(middle), ToGlm(point.m_normalWorldOnB), point.getDistance(),
+                                  first, second});
+        }
+    }
+    began.clear();
+    ended.clear();
+    for (auto& [key, touch] : current) {
+        if (!previous.contains(key)) began.push_back(touch);
+    }
+    for (auto& [key, touch] : previous) {
+        if (!current.contains(key) && touch.trigger) ended.push_back(touch);
+    }
+    previous.swap(current);
+}
+
+void ContactTracker::AddPoint(Collider& first, Collider& second, const ContactPoint& point) {
+    const bool ordered = KeyOf(first) < KeyOf(second);
+    Collider& a = ordered ? first : second;
+    Collider& b = ordered ? second : first;
+    Touch& touch = current[Key{KeyOf(a), KeyOf(b)}];
+    if (!touch.a) {
+        touch.a = &a;
+        touch.b = &b;
+        touch.trigger = a.IsTrigger() || b.IsTrigger();
+    }
+    if (touch.trigger) return;
+    ContactPoint seen = point;
+    seen.thisCollider = &a;
+    seen.otherCollider = &b;
+    if (!ordered) seen.normal = -seen.normal;
+    touch.contacts.push_back(seen);
+}
+
+void ContactTracker::Dispatch() {
+    const std::vector<Touch> exits = std::move(ended);
+    const std::vector<Touch> enters = std::move(began);
+    ended.clear();
+    began.clear();
+    for (const Touch& touch : exits) DispatchTriggerExit(touch);
+    for (const Touch& touch : enters) {
+        if (touch.trigger) {
+            DispatchTriggerEnter(touch);
+        } else {
+            DispatchCollision(touch);
+        }
+    }
+}
+
+void ContactTracker::DispatchTriggerEnter(const Touch& touch) {
+    if (Hears(touch.a, touch.b)) {
+        Notify(*touch.a, [&](Behaviour& behaviour) { behaviour.OnTriggerEnter(*touch.b); });
+    }
+    if (Hears(touch.b, touch.a)) {
+        Notify(*touch.b, [&](Behaviour& behaviour) { behaviour.OnTriggerEnter(*touch.a); });
+    }
+}
+
+void ContactTracker::DispatchTriggerExit(const Touch& touch) {
+    if (Hears(touch.a, touch.b)) {
+        Notify(*touch.a, [&](Behaviour& behaviour) { behaviour.OnTriggerExit(*touch.b); });
+    }
+    if (Hears(touch.b, touch.a)) {
+        Notify(*touch.b, [&](Behaviour& behaviour) { behaviour.OnTriggerExit(*touch.a); });
+    }
+}
+
+void ContactTracker::DispatchCollision(const Touch& touch) {
+    if (!touch.a || !touch.b) return;
+    const Collision forA = CollisionFor(*touch.a, *touch.b, touch.contacts, false);
+    const Collision forB = CollisionFor(*touch.b, *touch.a, touch.contacts, true);
+    if (Hears(touch.a, touch.b)) {
+        Notify(*touch.a, [&](Behaviour& behaviour) { behaviour.OnCollisionEnter(forA); });
+    }
+    if (Hears(touch.b, touch.a)) {
+        Notify(*touch.b, [&](Behaviour& behaviour) { behaviour.OnCollisionEnter(forB); });
+    }
+}
+
+void ContactTracker::Forget(const Collider& collider) {
+    const std::uint64_t key = KeyOf(collider);
+    std::erase_if(previous, [key](const auto& entry) {
+        return entry.first.first == key || entry.first.second == key;
+    });
+    auto involves = [&collider](const Touch& touch) {
+        return touch.a.Get() == &collider || touch.b.Get() == &collider;
+    };
+    std::erase_if(began, involves);
+    std::erase_if(ended, involves);
+}
+
+}  // namespace dv
