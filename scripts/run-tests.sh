@@ -14,4 +14,5 @@ run_suite() {
 }
 run_suite "$root/build"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_suite "$root/build-sanitize" -DDV_SANITIZE=ON
+  run_suite "$root/build-sanitize" -DDV_SANITIZE=ON -DDV_BUILD_BENCHMARKS=OFF \
+    -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1"
