@@ -369,9 +369,8 @@ void ObjectBuilder::ApplyField(const PendingFields& entry, const std::string& ke
     const std::string fieldName = entry.type->name + "." + key;
     const FieldEntry<Component>* field = entry.type->FindField(key);
     if (field == nullptr) {
-        throw SceneDataError(Where(*entry.file, entry.objectPath, fieldName) +
-                             ": unknown field (" + entry.type->name + " has " +
-                             FieldNames(*entry.type) + ")");
+        throw SceneDataError(Where(*entry.file, entry.objectPath, fieldName) + ": unknown field (" +
+                             entry.type->name + " has " + FieldNames(*entry.type) + ")");
     }
     ValueReader reader(registry, library, *entry.scope, fieldName);
     try {

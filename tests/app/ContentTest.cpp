@@ -24,8 +24,8 @@ TEST(Content, BuildListRegistersTheGameScenesInOrderAndEachLoads) {
     PrefabLibrary prefabs(content / "prefabs", registry);
     Engine engine;
     std::string error;
-    ASSERT_TRUE(SceneBuildList::AddTo(engine.Scenes(), content / "scenes" / "build.json",
-                                      registry, prefabs, error))
+    ASSERT_TRUE(SceneBuildList::AddTo(engine.Scenes(), content / "scenes" / "build.json", registry,
+                                      prefabs, error))
         << error;
     const std::vector<std::string> names = {"Boot", "MainMenu", "GamePlay"};
     ASSERT_EQ(engine.Scenes().BuildCount(), 3);

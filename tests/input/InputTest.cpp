@@ -79,7 +79,9 @@ struct ButtonCase {
     std::vector<ButtonStep> steps;
 };
 
-void PrintTo(const ButtonCase& buttonCase, std::ostream* out) { *out << buttonCase.name; }
+void PrintTo(const ButtonCase& buttonCase, std::ostream* out) {
+    *out << buttonCase.name;
+}
 
 class MouseButtonTest : public InputTest, public ::testing::WithParamInterface<ButtonCase> {};
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/storage/KeyValueStore.h"
-#include "tests/support/ChildProcess.h"
 #include "tests/storage/Pipe.h"
 #include "tests/storage/SqliteFile.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
 
 namespace dv {

@@ -107,7 +107,9 @@ struct CoverCase {
     bool overUI;
 };
 
-void PrintTo(const CoverCase& coverCase, std::ostream* out) { *out << coverCase.name; }
+void PrintTo(const CoverCase& coverCase, std::ostream* out) {
+    *out << coverCase.name;
+}
 
 class ButtonCoverTest : public ButtonTest, public ::testing::WithParamInterface<CoverCase> {};
 
