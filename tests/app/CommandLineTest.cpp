@@ -108,4 +108,19 @@ TEST_F(CommandLine, EventsPrintsTheRecordedEventsFilteredByName) {
     EXPECT_NE(bad.output.find("--since"), std::string::npos) << bad.output;
 }
 
+TEST_F(CommandLine, ScreenshotWritesAPngOfTheChosenScene) {
+    const auto file = profile / "shot.png";
+    const GameRun run =
+        RunGame("--screenshot " + file.string() + " --scene MainMenu --frames 2 " + Profile());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream png(file, std::ios::binary);
+    std::string header(8, '\0');
+    png.read(header.data(), 8);
+    EXPECT_EQ(header, std::string("\x89PNG\r\n\x1a\n", 8));
+    const GameRun unknown =
+        RunGame("--screenshot " + file.string() + " --scene Nowhere " + Profile());
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_NE(unknown.output.find("no scene named 'Nowhere'"), std::string::npos) << unknown.output;
+}
+
 }  // namespace
