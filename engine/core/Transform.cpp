@@ -126,15 +126,23 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent) return;
     DV_ASSERT(newParent != this && (newParent == nullptr || !newParent->IsChildOf(*this)),
               "a transform cannot become its own descendant");
-    const Vector3 worldPosition = Position();
-    const Quaternion worldRotation = Rotation();
-    const Vector3 worldScale = LossyScale();
-    Engine::Current().Reparent(GetGameObject(), newParent ? &newParent->GetGameObject() : nullptr);
     if (worldPositionStays) {
-        SetPosition(worldPosition);
-        SetRotation(worldRotation);
-        localScale = parent ? DivideKeepingZeroAxes(worldScale, parent->LossyScale()) : worldScale;
+        // Local values for the new parent are set first: moving under an active parent may wake
+        // the object, and its Awake must already see the kept world pose.
+        const Vector3 worldPosition = Position();
+        const Quaternion worldRotation = Rotation();
+        const Vector3 worldScale = LossyScale();
+        if (newParent != nullptr) {
+            localPosition = newParent->InverseTransformPoint(worldPosition);
+            localRotation = glm::normalize(glm::inverse(newParent->Rotation()) * worldRotation);
+            localScale = DivideKeepingZeroAxes(worldScale, newParent->LossyScale());
+        } else {
+            localPosition = worldPosition;
+            localRotation = worldRotation;
+            localScale = worldScale;
+        }
     }
+    Engine::Current().Reparent(GetGameObject(), newParent ? &newParent->GetGameObject() : nullptr);
 }
 
 Transform& Transform::Root() {
