@@ -1,6 +1,7 @@
 #include "engine/sceneio/EngineComponents.h"
 
 #include "engine/animation/AnimationComponents.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
@@ -37,6 +38,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterAnimationComponents(registry);
     RegisterRenderComponents(registry);
     RegisterPhysicsComponents(registry);
+    RegisterAudioComponents(registry);
 }
 
 }  // namespace dv
