@@ -1,0 +1,227 @@
+#include "engine/ui/GlUiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include <SDL.h>
+#include <epoxy/egl.h>
+#include <epoxy/gl.h>
+
+#include "engine/core/Log.h"
+
+namespace dv {
+
+namespace {
+
+constexpr const char* kVertexSource = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec3 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uTargetSize;
+out vec2 vUv;
+out float vPage;
+out vec4 vColor;
+void main() {
+    vUv = aUv.xy;
+    vPage = aUv.z;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uTargetSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Both atlases in one program, so a run of images and text is one draw call.
+constexpr const char* kFragmentSource = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uSprites;
+uniform sampler2D uGlyphs;
+in vec2 vUv;
+in float vPage;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    vec4 texel = vPage < 0.5 ? texture(uSprites, vUv) : vec4(texture(uGlyphs, vUv).r);
+    fragColor = texel * vColor;
+}
+)";
+
+const void* ByteOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+std::uint8_t Byte(float unit) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f));
+}
+
+unsigned MakeTexture(GLenum format, int width, int height, const void* pixels) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLenum internal = format == GL_RED ? GL_R8 : GL_RGBA8;
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), width, height, 0, format,
+                 GL_UNSIGNED_BYTE, pixels);
+    // Mipmaps keep small print from shimmering when the atlas is drawn far below its size.
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+bool SameClip(const Rect& a, const Rect& b) {
+    return a == b;
+}
+
+}  // namespace
+
+GlUiRenderer::GlUiRenderer(std::shared_ptr<const SpriteAtlas> spriteAtlas,
+                           std::shared_ptr<const FontAtlas> fontAtlas)
+    : sprites(std::move(spriteAtlas)), font(std::move(fontAtlas)) {}
+
+GlUiRenderer::~GlUiRenderer() {
+    if (!initialised || CurrentContext() != ownerContext) return;
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteBuffers(1, &indexBuffer);
+    glDeleteTextures(1, &spriteTexture);
+    if (glyphTexture != 0) glDeleteTextures(1, &glyphTexture);
+}
+
+void* GlUiRenderer::CurrentContext() {
+    if (EGLContext egl = eglGetCurrentContext(); egl != EGL_NO_CONTEXT) return egl;
+    // A window's context on X may be GLX, which EGL does not see; SDL knows it either way.
+    return SDL_GL_GetCurrentContext();
+}
+
+bool GlUiRenderer::Initialise() {
+    initialised = true;
+    ownerContext = CurrentContext();
+    if (sprites == nullptr || !program.Build("ui", kVertexSource, kFragmentSource)) {
+        spdlog::error("UI drawing disabled: its shader did not build");
+        failed = true;
+        return false;
+    }
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    constexpr auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, ByteOffset(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, ByteOffset(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, ByteOffset(5 * sizeof(float)));
+    glBindVertexArray(0);
+    UploadAtlases();
+    program.Use();
+    glUniform1i(program.Uniform("uSprites"), 0);
+    glUniform1i(program.Uniform("uGlyphs"), 1);
+    return true;
+}
+
+void GlUiRenderer::UploadAtlases() {
+    spriteTexture =
+        MakeTexture(GL_RGBA, sprites->Width(), sprites->Height(), sprites->Pixels().data());
+    if (font != nullptr) {
+        glyphTexture = MakeTexture(GL_RED, font->Width(), font->Height(), font->Coverage().data());
+    } else {
+        // Something must sit in the second slot; a blank texel draws no glyph.
+        const std::uint8_t blank = 0;
+        glyphTexture = MakeTexture(GL_RED, 1, 1, &blank);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void GlUiRenderer::Draw(const UiDrawList& list) {
+    drawCalls = 0;
+    if (!initialised) Initialise();
+    if (failed || list.Quads().empty() || list.Width() <= 0 || list.Height() <= 0) return;
+    FillBuffers(list);
+    SetState(list);
+    DrawRuns(list);
+    RestoreState();
+}
+
+void GlUiRenderer::FillBuffers(const UiDrawList& list) {
+    vertices.clear();
+    indices.clear();
+    for (const UiQuad& quad : list.Quads()) {
+        const auto base = static_cast<std::uint32_t>(vertices.size());
+        const float page = quad.texture == UiTexture::Glyphs ? 1.0f : 0.0f;
+        const Color& c = quad.color;
+        // Premultiplied, to match the atlases and the blend function.
+        const std::uint8_t r = Byte(c.r * c.a);
+        const std::uint8_t g = Byte(c.g * c.a);
+        const std::uint8_t b = Byte(c.b * c.a);
+        const std::uint8_t a = Byte(c.a);
+        for (std::size_t i = 0; i < 4; ++i) {
+            vertices.push_back({quad.positions[i].x, quad.positions[i].y, quad.uvs[i].x,
+                                quad.uvs[i].y, page, r, g, b, a});
+        }
+        for (std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + corner);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 GL_STREAM_DRAW);
+}
+
+void GlUiRenderer::SetState(const UiDrawList& list) const {
+    glViewport(0, 0, list.Width(), list.Height());
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
+    program.Use();
+    glUniform2f(program.Uniform("uTargetSize"), static_cast<float>(list.Width()),
+                static_cast<float>(list.Height()));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, spriteTexture);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, glyphTexture);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+// One draw call per run of quads sharing a clip rectangle.
+void GlUiRenderer::DrawRuns(const UiDrawList& list) {
+    const std::vector<UiQuad>& quads = list.Quads();
+    std::size_t first = 0;
+    while (first < quads.size()) {
+        std::size_t end = first + 1;
+        while (end < quads.size() && SameClip(quads[end].clip, quads[first].clip)) ++end;
+        const Rect& clip = quads[first].clip;
+        const auto x0 = static_cast<GLint>(std::floor(clip.x));
+        const auto y0 = static_cast<GLint>(std::floor(clip.y));
+        const auto x1 = static_cast<GLint>(std::ceil(clip.x + clip.width));
+        const auto y1 = static_cast<GLint>(std::ceil(clip.y + clip.height));
+        glScissor(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * 6), GL_UNSIGNED_INT,
+                       ByteOffset(first * 6 * sizeof(std::uint32_t)));
+        ++drawCalls;
+        first = end;
+    }
+}
+
+void GlUiRenderer::RestoreState() {
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+}  // namespace dv

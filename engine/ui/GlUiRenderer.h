@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/GlProgram.h"
+#include "engine/ui/FontAtlas.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace dv {
+
+// Draws UiDrawLists with OpenGL ES 3.0 over whatever framebuffer is bound: one program sampling
+// the sprite and glyph atlases, premultiplied alpha blending, the scissor for clips. Quads go
+// up in one buffer per frame and are drawn in runs of equal clip, so a whole HUD outside scroll
+// views is one draw call. GL objects are made on the first Draw, in the context current then,
+// and freed only while that context is current (else they went with it).
+class GlUiRenderer {
+public:
+    // Uploads the atlases on the first Draw; FONTATLAS may be null (no text).
+    GlUiRenderer(std::shared_ptr<const SpriteAtlas> spriteAtlas,
+                 std::shared_ptr<const FontAtlas> fontAtlas);
+    ~GlUiRenderer();
+    GlUiRenderer(const GlUiRenderer&) = delete;
+    GlUiRenderer& operator=(const GlUiRenderer&) = delete;
+
+    // Draws LIST on top of the bound target; needs a current context.
+    void Draw(const UiDrawList& list);
+    // False once the shader failed to build; Draw then does nothing.
+    bool IsUsable() const { return !failed; }
+    // Draw calls the last Draw made (1 for a HUD without scroll views).
+    int DrawCalls() const { return drawCalls; }
+    // The context the GL objects live in (null before the first Draw).
+    void* OwnerContext() const { return ownerContext; }
+    // The calling thread's current GL context: an EGL one (offscreen) or the window's that SDL
+    // made; null when none is current (headless runs).
+    static void* CurrentContext();
+
+private:
+    struct GpuVertex {
+        float x, y, u, v, page;
+        std::uint8_t r, g, b, a;
+    };
+
+    bool Initialise();
+    void UploadAtlases();
+    void FillBuffers(const UiDrawList& list);
+    void SetState(const UiDrawList& list) const;
+    void DrawRuns(const UiDrawList& list);
+    static void RestoreState();
+
+    std::shared_ptr<const SpriteAtlas> sprites;
+    std::shared_ptr<const FontAtlas> font;
+    GlProgram program;
+    bool initialised = false;
+    bool failed = false;
+    void* ownerContext = nullptr;
+    unsigned vertexArray = 0;
+    unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
+    unsigned spriteTexture = 0;
+    unsigned glyphTexture = 0;
+    int drawCalls = 0;
+    std::vector<GpuVertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
+}  // namespace dv
