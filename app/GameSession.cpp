@@ -5,6 +5,8 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/AnimatorControllerLibrary.h"
 #include "engine/animation/TimelineLibrary.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FixedStepClock.h"
 #include "engine/core/Log.h"
@@ -14,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/sceneio/ComponentRegistry.h"
 #include "engine/sceneio/EngineComponents.h"
@@ -24,6 +27,7 @@
 #include "engine/storage/SavedData.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiOverlay.h"
 #include "game/GameComponents.h"
 #include "game/profile/GlobalConstant.h"
 
@@ -39,6 +43,20 @@ GameSession::~GameSession() {
     registry.reset();
     services.reset();
     SavedData::Install(nullptr);
+}
+
+void GameSession::UseClock(std::unique_ptr<Clock> frameClock) {
+    clock = std::move(frameClock);
+}
+
+void GameSession::UseRenderer(std::unique_ptr<Renderer> frameRenderer, int width, int height) {
+    renderer = std::move(frameRenderer);
+    renderWidth = width;
+    renderHeight = height;
+}
+
+void GameSession::UseAudioDevice(std::unique_ptr<AudioDevice> device) {
+    audioDevice = std::move(device);
 }
 
 bool GameSession::Start(std::string& error) {
@@ -67,8 +85,14 @@ void GameSession::AddSystems() {
     engine->AddSystem<PhysicsWorld>();
     // Before any scene loads: animators register with it when they wake.
     engine->AddSystem<AnimationSystem>(animators.get(), timelines.get());
-    // Headless frames are counted, not drawn; a screenshot swaps in the GL renderer.
-    engine->AddSystem<RenderSystem>();
+    // Headless frames are counted, not drawn (unless a renderer was given); a screenshot swaps
+    // in the GL renderer.
+    auto& renderSystem =
+        engine->AddSystem<RenderSystem>(std::move(renderer), renderWidth, renderHeight);
+    // The UI draws over the 3D pass wherever a GL context is current (window, screenshot).
+    if (!UiOverlay::Attach(renderSystem)) spdlog::warn("UI text is not drawn: no font loaded");
+    engine->AddSystem<AudioSystem>(audioDevice ? std::move(audioDevice)
+                                               : std::make_unique<NullDevice>());
 }
 
 void GameSession::OpenProfile() {
@@ -87,7 +111,8 @@ bool GameSession::LoadScenes(std::string& error) {
     prefabs = std::make_unique<PrefabLibrary>(options.content / "prefabs", *registry);
     animators = std::make_unique<AnimatorControllerLibrary>(options.content / "animators");
     timelines = std::make_unique<TimelineLibrary>(options.content / "timelines");
-    engine = std::make_unique<Engine>(std::make_unique<FixedStepClock>());
+    engine =
+        std::make_unique<Engine>(clock ? std::move(clock) : std::make_unique<FixedStepClock>());
     AddSystems();
     if (!SceneBuildList::AddTo(engine->Scenes(), options.content / "scenes" / "build.json",
                                *registry, *prefabs, error)) {

@@ -7,10 +7,13 @@
 
 namespace dv {
 class AnimatorControllerLibrary;
+class AudioDevice;
+class Clock;
 class ComponentRegistry;
 class Engine;
 class KeyValueStore;
 class PrefabLibrary;
+class Renderer;
 class TimelineLibrary;
 }  // namespace dv
 
@@ -27,12 +30,24 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
+    // Before Start: frames timed by CLOCK instead of the fixed 1/60 s step (a WallClock in a
+    // window).
+    void UseClock(std::unique_ptr<Clock> frameClock);
+    // Before Start: frames drawn by RENDERER into a WIDTH × HEIGHT pixel target instead of
+    // being counted (a GlRenderer into a window).
+    void UseRenderer(std::unique_ptr<Renderer> frameRenderer, int width, int height);
+
+    // Before Start: sound through DEVICE instead of the silent one that keeps play state.
+    void UseAudioDevice(std::unique_ptr<AudioDevice> device);
+
     // False with ERROR set when the run cannot start (bad settings, unreadable content).
     bool Start(std::string& error);
     // Runs FRAMES frames of 1/60 s (or until something asks to quit); the process exit code.
     int RunHeadless(int frames);
     // Runs FRAMES frames and writes the last one to FILE; the process exit code.
     int TakeScreenshot(const std::filesystem::path& file, int frames);
+    // The running engine; only after a successful Start.
+    Engine& GetEngine() { return *engine; }
 
 private:
     bool LoadSettings(std::string& error);
@@ -49,6 +64,11 @@ private:
     std::unique_ptr<PrefabLibrary> prefabs;
     std::unique_ptr<AnimatorControllerLibrary> animators;
     std::unique_ptr<TimelineLibrary> timelines;
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<AudioDevice> audioDevice;
+    int renderWidth = 540;
+    int renderHeight = 960;
     std::unique_ptr<Engine> engine;
 };
 

@@ -3,12 +3,13 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "app/WindowedRun.h"
 #include "engine/core/Log.h"
 #include "engine/storage/ProfilePaths.h"
 #include "platform/analytics/EventLogPrinter.h"
 
 namespace {
-// Until the windowed client exists, a plain start plays this many frames headless.
+// Without a display, a plain start plays this many frames headless.
 constexpr int kDemoFrames = 600;
 
 int PrintEvents(const dv::app::AppOptions& options) {
@@ -29,8 +30,13 @@ int main(int argc, char** argv) {
     if (!options) return exitCode;
     dv::Log::Configure(*dv::Log::ParseLevel(options->logLevel));
     if (options->command == dv::app::AppOptions::Command::PrintEvents) return PrintEvents(*options);
-    if (!options->headless) {
-        std::fprintf(stderr, "dustvale: this build has no window yet; running headless.\n");
+    // A screenshot renders offscreen whatever the machine has.
+    if (!options->headless && !options->screenshot) {
+        if (dv::app::WindowedRun::DisplayAvailable()) {
+            if (const auto windowedExit = dv::app::WindowedRun::Play(*options))
+                return *windowedExit;
+        }
+        std::fprintf(stderr, "No display found: playing the headless demo instead.\n");
     }
     dv::app::GameSession session(*options);
     std::string error;
