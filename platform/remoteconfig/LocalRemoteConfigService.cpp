@@ -82,7 +82,10 @@ bool LocalRemoteConfigService::AnswerWithoutNetwork(double cacheExpirationSecond
         return true;
     }
     if (options.url.empty()) {
-        Later([this] { Fail(FetchFailureReason::Error, "no remoteconfig.url is set"); });
+        // An unset address is how a build without the service is configured: not a warning.
+        Later([this] {
+            Fail(FetchFailureReason::Error, "no remoteconfig.url is set", spdlog::level::info);
+        });
         return true;
     }
     return false;
@@ -129,11 +132,13 @@ void LocalRemoteConfigService::OnValues(Values values) {
     FinishFetch();
 }
 
-void LocalRemoteConfigService::Fail(FetchFailureReason reason, std::string detail) {
+void LocalRemoteConfigService::Fail(FetchFailureReason reason, std::string detail,
+                                    spdlog::level::level_enum level) {
     info.lastFetchStatus = LastFetchStatus::Failure;
     info.lastFetchFailureReason = reason;
     info.failureDetail = std::move(detail);
-    spdlog::warn("Remote config: fetch failed ({}); the values in use stay", info.failureDetail);
+    spdlog::log(level, "Remote config: fetch failed ({}); the values in use stay",
+                info.failureDetail);
     FinishFetch();
 }
 

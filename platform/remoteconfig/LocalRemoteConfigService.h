@@ -1,5 +1,7 @@
 #pragma once
 
+#include <spdlog/spdlog.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -50,7 +52,8 @@ private:
     void StartRequest();
     void OnAnswer(const HttpResponse& response);
     void OnValues(Values values);
-    void Fail(FetchFailureReason reason, std::string detail);
+    void Fail(FetchFailureReason reason, std::string detail,
+              spdlog::level::level_enum level = spdlog::level::warn);
     void FinishFetch();
     // Runs TASK on the main thread in a later frame, unless the service is gone by then.
     void Later(std::function<void()> task);
