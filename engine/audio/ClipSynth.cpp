@@ -60,30 +60,30 @@ float ClipSynth::Wave(Waveform waveform, double phase) {
     return 0.0f;
 }
 
-AudioClip ClipSynth::Tone(std::string name, const ToneSpec& spec, int sampleRate) {
-    std::vector<float> samples(FrameCount(spec.duration, sampleRate));
-    const double frequency = std::max(spec.frequency, 0.0f);
-    WriteTone(samples, 0, samples.size(), sampleRate, spec.waveform, Amplitude(spec.amplitude),
-              spec.envelope, [frequency](double) { return frequency; });
+AudioClip ClipSynth::Tone(std::string name, const ToneSpec& shape, int sampleRate) {
+    std::vector<float> samples(FrameCount(shape.duration, sampleRate));
+    const double frequency = std::max(shape.frequency, 0.0f);
+    WriteTone(samples, 0, samples.size(), sampleRate, shape.waveform, Amplitude(shape.amplitude),
+              shape.envelope, [frequency](double) { return frequency; });
     return AudioClip::FromFloat(std::move(name), std::move(samples), sampleRate);
 }
 
-AudioClip ClipSynth::Sweep(std::string name, const SweepSpec& spec, int sampleRate) {
-    std::vector<float> samples(FrameCount(spec.duration, sampleRate));
+AudioClip ClipSynth::Sweep(std::string name, const SweepSpec& shape, int sampleRate) {
+    std::vector<float> samples(FrameCount(shape.duration, sampleRate));
     // An exponential glide needs positive ends; 1 Hz is below anything audible.
-    const double start = std::max(spec.startFrequency, 1.0f);
-    const double end = std::max(spec.endFrequency, 1.0f);
-    WriteTone(samples, 0, samples.size(), sampleRate, spec.waveform, Amplitude(spec.amplitude),
-              spec.envelope,
+    const double start = std::max(shape.startFrequency, 1.0f);
+    const double end = std::max(shape.endFrequency, 1.0f);
+    WriteTone(samples, 0, samples.size(), sampleRate, shape.waveform, Amplitude(shape.amplitude),
+              shape.envelope,
               [start, end](double fraction) { return start * std::pow(end / start, fraction); });
     return AudioClip::FromFloat(std::move(name), std::move(samples), sampleRate);
 }
 
-AudioClip ClipSynth::Noise(std::string name, const NoiseSpec& spec, int sampleRate) {
-    std::vector<float> samples(FrameCount(spec.duration, sampleRate));
-    std::minstd_rand random(spec.seed == 0 ? 1u : spec.seed);
+AudioClip ClipSynth::Noise(std::string name, const NoiseSpec& shape, int sampleRate) {
+    std::vector<float> samples(FrameCount(shape.duration, sampleRate));
+    std::minstd_rand random(shape.seed == 0 ? 1u : shape.seed);
     std::uniform_real_distribution<float> white(-1.0f, 1.0f);
-    const float smoothing = std::clamp(spec.smoothing, 0.0f, 0.99f);
+    const float smoothing = std::clamp(shape.smoothing, 0.0f, 0.99f);
     float filtered = 0.0f;
     float peak = 0.0f;
     for (float& sample : samples) {
@@ -92,35 +92,35 @@ AudioClip ClipSynth::Noise(std::string name, const NoiseSpec& spec, int sampleRa
         peak = std::max(peak, std::abs(filtered));
     }
     // Smoothing lowers the level a lot; normalising keeps the amplitude meaning the peak.
-    const float gain = peak > 0.0f ? Amplitude(spec.amplitude) / peak : 0.0f;
+    const float gain = peak > 0.0f ? Amplitude(shape.amplitude) / peak : 0.0f;
     const auto duration = static_cast<float>(static_cast<double>(samples.size()) / sampleRate);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const auto time = static_cast<float>(static_cast<double>(i) / sampleRate);
-        samples[i] *= gain * spec.envelope.LevelAt(time, duration);
+        samples[i] *= gain * shape.envelope.LevelAt(time, duration);
     }
     return AudioClip::FromFloat(std::move(name), std::move(samples), sampleRate);
 }
 
-AudioClip ClipSynth::Tune(std::string name, const TuneSpec& spec, int sampleRate) {
-    if (!(spec.tempo > 0.0f)) {
-        spdlog::warn("tune '{}': tempo {} is not positive; the clip is empty", name, spec.tempo);
+AudioClip ClipSynth::Tune(std::string name, const TuneSpec& shape, int sampleRate) {
+    if (!(shape.tempo > 0.0f)) {
+        spdlog::warn("tune '{}': tempo {} is not positive; the clip is empty", name, shape.tempo);
         return AudioClip::FromFloat(std::move(name), {}, sampleRate);
     }
-    const double secondsPerBeat = 60.0 / spec.tempo;
+    const double secondsPerBeat = 60.0 / shape.tempo;
     std::vector<std::size_t> starts;
     double beat = 0.0;
-    for (const Note& note : spec.notes) {
+    for (const Note& note : shape.notes) {
         starts.push_back(static_cast<std::size_t>(std::lround(beat * secondsPerBeat * sampleRate)));
         beat += std::max(note.beats, 0.0f);
     }
     const auto total = static_cast<std::size_t>(std::lround(beat * secondsPerBeat * sampleRate));
     std::vector<float> samples(total, 0.0f);
-    for (std::size_t i = 0; i < spec.notes.size(); ++i) {
+    for (std::size_t i = 0; i < shape.notes.size(); ++i) {
         const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : total;
-        const double frequency = Note::Frequency(spec.notes[i].key);
+        const double frequency = Note::Frequency(shape.notes[i].key);
         if (frequency <= 0.0 || end <= starts[i]) continue;
-        WriteTone(samples, starts[i], end - starts[i], sampleRate, spec.waveform,
-                  Amplitude(spec.amplitude), spec.envelope,
+        WriteTone(samples, starts[i], end - starts[i], sampleRate, shape.waveform,
+                  Amplitude(shape.amplitude), shape.envelope,
                   [frequency](double) { return frequency; });
     }
     return AudioClip::FromFloat(std::move(name), std::move(samples), sampleRate);

@@ -12,19 +12,19 @@
 namespace dv {
 
 // Makes the game's short sounds and music in code, so it ships no audio files. Every clip is
-// float mono at SAMPLERATE Hz; its length is the spec's duration rounded to whole samples.
+// float mono at SAMPLERATE Hz; its length is the shape's duration rounded to whole samples.
 class ClipSynth {
 public:
     static constexpr int kSampleRate = 44100;
 
-    // A tone of SPEC's waveform, frequency and envelope.
-    static AudioClip Tone(std::string name, const ToneSpec& spec, int sampleRate = kSampleRate);
-    // A tone gliding from SPEC's start frequency to its end frequency.
-    static AudioClip Sweep(std::string name, const SweepSpec& spec, int sampleRate = kSampleRate);
-    // A burst of (optionally smoothed) noise, normalised to SPEC's amplitude.
-    static AudioClip Noise(std::string name, const NoiseSpec& spec, int sampleRate = kSampleRate);
-    // One pass of SPEC's notes; seconds = total beats × 60 / tempo.
-    static AudioClip Tune(std::string name, const TuneSpec& spec, int sampleRate = kSampleRate);
+    // A tone of SHAPE's waveform, frequency and envelope.
+    static AudioClip Tone(std::string name, const ToneSpec& shape, int sampleRate = kSampleRate);
+    // A tone gliding from SHAPE's start frequency to its end frequency.
+    static AudioClip Sweep(std::string name, const SweepSpec& shape, int sampleRate = kSampleRate);
+    // A burst of (optionally smoothed) noise, normalised to SHAPE's amplitude.
+    static AudioClip Noise(std::string name, const NoiseSpec& shape, int sampleRate = kSampleRate);
+    // One pass of SHAPE's notes; seconds = total beats × 60 / tempo.
+    static AudioClip Tune(std::string name, const TuneSpec& shape, int sampleRate = kSampleRate);
 
     // One cycle of WAVEFORM at PHASE 0..1, in -1..1.
     static float Wave(Waveform waveform, double phase);

@@ -22,7 +22,7 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::Play() {
-    // Seeded here rather than in Awake: code that adds the component sets the seed after.
+    // Seeded here rather than in Awake: code that adds the component chooses its random seed after.
     random.seed(randomSeed);
     playing = true;
     cycleTime = 0.0f;

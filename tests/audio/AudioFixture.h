@@ -45,12 +45,12 @@ public:
 
     // A flat 480 Hz sine (no fade) of SECONDS at AMPLITUDE.
     static std::shared_ptr<const AudioClip> Hum(float seconds, float amplitude = 0.25f) {
-        ToneSpec spec;
-        spec.frequency = 480.0f;
-        spec.duration = seconds;
-        spec.amplitude = amplitude;
-        spec.envelope = {0.0f, 0.0f, 1.0f, 0.0f};
-        return std::make_shared<const AudioClip>(ClipSynth::Tone("Hum", spec, 48000));
+        ToneSpec shape;
+        shape.frequency = 480.0f;
+        shape.duration = seconds;
+        shape.amplitude = amplitude;
+        shape.envelope = {0.0f, 0.0f, 1.0f, 0.0f};
+        return std::make_shared<const AudioClip>(ClipSynth::Tone("Hum", shape, 48000));
     }
 
     // A source for CLIP, its fields set before its object wakes, so playOnAwake sees them.
