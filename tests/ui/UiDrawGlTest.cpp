@@ -77,16 +77,7 @@ protected:
 
     GameObject* AddWidget(const std::string& name, const Layout& layout,
                           GameObject* parent = nullptr) {
-        GameObject* object = GameObject::Create(name);
-        object->GetTransform().SetParent(
-            &(parent != nullptr ? parent : canvasObject)->GetTransform());
-        auto* rect = object->AddComponent<RectTransform>();
-        rect->anchorMin = layout.anchorMin;
-        rect->anchorMax = layout.anchorMax;
-        rect->pivot = layout.pivot;
-        rect->anchoredPosition = layout.anchoredPosition;
-        rect->sizeDelta = layout.sizeDelta;
-        return object;
+        return AddLaidOut(name, layout, parent != nullptr ? *parent : *canvasObject);
     }
     Image* AddImage(const Layout& layout, const Color& color, GameObject* parent = nullptr) {
         auto* image = AddWidget("Image", layout, parent)->AddComponent<Image>();

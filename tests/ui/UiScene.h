@@ -27,6 +27,19 @@ struct Layout {
     static Layout Stretch() { return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}}; }
 };
 
+// A new object named NAME under PARENT with a RectTransform laid out by LAYOUT.
+inline GameObject* AddLaidOut(const std::string& name, const Layout& layout, GameObject& parent) {
+    GameObject* object = GameObject::Create(name);
+    object->GetTransform().SetParent(&parent.GetTransform());
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->anchorMin = layout.anchorMin;
+    rect->anchorMax = layout.anchorMax;
+    rect->pivot = layout.pivot;
+    rect->anchoredPosition = layout.anchoredPosition;
+    rect->sizeDelta = layout.sizeDelta;
+    return object;
+}
+
 // The real engine with Input and an EventSystem, a screen of the given size and one canvas;
 // the steps feed pointer events and run a frame.
 class UiScene {
@@ -40,16 +53,7 @@ public:
     // A new object under PARENT (the canvas when null) with a RectTransform laid out by LAYOUT.
     GameObject* AddWidget(const std::string& name, const Layout& layout,
                           GameObject* parent = nullptr) {
-        GameObject* object = GameObject::Create(name);
-        object->GetTransform().SetParent(
-            &(parent != nullptr ? parent : canvasObject)->GetTransform());
-        auto* rect = object->AddComponent<RectTransform>();
-        rect->anchorMin = layout.anchorMin;
-        rect->anchorMax = layout.anchorMax;
-        rect->pivot = layout.pivot;
-        rect->anchoredPosition = layout.anchoredPosition;
-        rect->sizeDelta = layout.sizeDelta;
-        return object;
+        return AddLaidOut(name, layout, parent != nullptr ? *parent : *canvasObject);
     }
 
     // Pointer steps, SCREEN in pixels from the bottom-left; each runs one frame.
