@@ -1,6 +1,9 @@
 #include "game/GameComponents.h"
 
 #include "engine/sceneio/ComponentRegistry.h"
+#include "game/frontend/FrontendComponents.h"
+#include "game/gameplay/GameplayComponents.h"
+#include "game/opponents/OpponentComponents.h"
 #include "game/profile/Controller.h"
 #include "game/profile/DialogBox.h"
 #include "game/services/AnalyticsManager.h"
@@ -9,12 +12,23 @@
 
 namespace QX {
 
-void RegisterGameComponents(dv::ComponentRegistry& registry) {
+namespace {
+
+void RegisterServices(dv::ComponentRegistry& registry) {
     registry.Register<Controller>("Controller");
     registry.Register<DialogBox>("DialogBox");
     registry.Register<AnalyticsManager>("AnalyticsManager");
     registry.Register<firebasecall>("firebasecall");
     registry.Register<Data_KV>("Data_KV");
+}
+
+}  // namespace
+
+void RegisterGameComponents(dv::ComponentRegistry& registry) {
+    RegisterServices(registry);
+    RegisterGameplayComponents(registry);
+    RegisterOpponentComponents(registry);
+    RegisterFrontendComponents(registry);
 }
 
 }  // namespace QX

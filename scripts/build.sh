@@ -5,7 +5,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$1; shift
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
-if [ ! -f "$dir/CMakeCache.txt" ]; then
+# A configure that failed half-way leaves a cache but no build files: configure again.
+if [ ! -f "$dir/build.ninja" ] && [ ! -f "$dir/Makefile" ]; then
   cmake -S "$root" -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 fi
 cmake --build "$dir" --parallel "$(nproc)"

@@ -6,6 +6,7 @@ namespace dv {
 
 void Button::Describe(FieldTable<Button>& f) {
     f.Inherit<Selectable>();
+    f.Add("onClick", &Button::onClickCalls);
 }
 
 void Button::OnPointerDown(const PointerEventData& data) {
@@ -20,7 +21,11 @@ void Button::OnPointerUp(const PointerEventData& data) {
 
 void Button::OnPointerClick(const PointerEventData& data) {
     (void)data;
-    if (IsInteractable()) onClick.Invoke();
+    if (!IsInteractable()) return;
+    onClick.Invoke();
+    // A call may destroy this button: work from a copy.
+    const std::vector<PersistentCall> calls = onClickCalls;
+    for (const PersistentCall& call : calls) call.Invoke();
 }
 
 }  // namespace dv

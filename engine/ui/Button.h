@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/ui/PersistentCall.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Signal.h"
 
@@ -15,7 +18,8 @@ public:
     Signal<>& OnClick() { return onClick; }
     // True from a press on an interactable button until its release.
     bool IsPressed() const { return pressed; }
-    // Fields scene data may set: Selectable's (interactable).
+    // Fields scene data may set: Selectable's (interactable) and onClick, the calls by name made
+    // after the listeners on each click.
     static void Describe(FieldTable<Button>& f);
 
     void OnPointerDown(const PointerEventData& data) override;
@@ -27,6 +31,7 @@ protected:
 
 private:
     Signal<> onClick;
+    std::vector<PersistentCall> onClickCalls;
     bool pressed = false;
 };
 

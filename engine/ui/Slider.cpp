@@ -16,6 +16,7 @@ void Slider::Describe(FieldTable<Slider>& f) {
     f.Add("wholeNumbers", &Slider::wholeNumbers);
     f.Add("fillRect", &Slider::fillRect);
     f.Add("handleRect", &Slider::handleRect);
+    f.Add("onValueChanged", &Slider::onValueChangedCalls);
 }
 
 float Slider::Lowest() const {
@@ -44,7 +45,10 @@ void Slider::Awake() {
 void Slider::SetValue(float newValue) {
     const float previous = Value();
     SetValueWithoutNotify(newValue);
-    if (value != previous) onValueChanged.Invoke(value);
+    if (value == previous) return;
+    onValueChanged.Invoke(value);
+    const std::vector<PersistentCall> calls = onValueChangedCalls;
+    for (const PersistentCall& call : calls) call.Invoke();
 }
 
 void Slider::SetValueWithoutNotify(float newValue) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Ref.h"
+#include "engine/ui/PersistentCall.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Signal.h"
@@ -29,7 +32,8 @@ public:
     // Listeners called with the new value after each change.
     Signal<float>& OnValueChanged() { return onValueChanged; }
     // Fields scene data may set: Selectable's, minValue, maxValue, value, wholeNumbers,
-    // fillRect, handleRect.
+    // fillRect, handleRect, onValueChanged (calls by name after the listeners; the called
+    // method reads the slider's value itself).
     static void Describe(FieldTable<Slider>& f);
 
     void OnPointerDown(const PointerEventData& data) override;
@@ -56,6 +60,7 @@ private:
     void UpdateVisuals();
 
     Signal<float> onValueChanged;
+    std::vector<PersistentCall> onValueChangedCalls;
 };
 
 }  // namespace dv

@@ -1,0 +1,25 @@
+#include "engine/ui/PersistentCall.h"
+
+#include "engine/core/Log.h"
+#include "engine/sceneio/FieldTable.h"
+
+namespace dv {
+
+void PersistentCall::Describe(FieldTable<PersistentCall>& f) {
+    f.Add("target", &PersistentCall::target);
+    f.Add("method", &PersistentCall::method);
+}
+
+void PersistentCall::Invoke() const {
+    GameObject* object = target.Get();
+    if (object == nullptr) {
+        spdlog::warn("A control calls '{}' on an object that is gone", method);
+        return;
+    }
+    if (!object->SendMessage(method)) {
+        spdlog::warn("A control calls '{}' on '{}', which has no such method", method,
+                     object->Name());
+    }
+}
+
+}  // namespace dv

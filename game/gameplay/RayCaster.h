@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace dv {
+class Camera;
+class Prefab;
+}  // namespace dv
+
+namespace QX {
+
+class PlayerController;
+
+// Turns a fire request into an aim: a ray from the camera through the pointer.
+class RayCaster : public dv::Behaviour {
+public:
+    dv::Ref<dv::Camera> camera;
+    const dv::Prefab* dummyPos = nullptr;
+    const dv::Prefab* DroneDummyPos = nullptr;
+    dv::Ref<PlayerController> PC;
+    bool StopThrow = false;
+
+    static void Describe(dv::FieldTable<RayCaster>& f);
+
+    void OnShoot();
+    void CheckObjectWithRay();
+    void AutoShoot(dv::GameObject* target);
+
+    DV_METHODS(RayCaster, dv::Behaviour, DV_METHOD(RayCaster, OnShoot))
+
+protected:
+    void Start() override;
+};
+
+}  // namespace QX

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace QX {
+
+class PlayerController;
+
+// Marks a move point of the rail as a stop; INDEX is the stop number.
+class WayPointStopper : public dv::Behaviour {
+public:
+    int index = 0;
+    bool isDoneOnce = false;
+    dv::Ref<PlayerController> _playerController;
+    std::string player = "Player";
+
+    static void Describe(dv::FieldTable<WayPointStopper>& f);
+};
+
+}  // namespace QX

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/MathTypes.h"
+#include "engine/core/Ref.h"
+
+namespace dv {
+class Animator;
+class MeshRenderer;
+class ParticleSystem;
+class Rigidbody;
+}  // namespace dv
+
+namespace QX {
+
+class PlayerController;
+
+// A flying droid: released by a set piece, flies at the player and damages it every 2 s.
+class DroidController : public dv::Behaviour {
+public:
+    dv::Ref<dv::MeshRenderer> bodyMesh;
+    dv::Ref<dv::ParticleSystem> DeathParticleSystem;
+    bool DeathEffectPlayed = false;
+    float totalHealth = 100.0f;
+    float healthReduceOnBodyHit = 25.0f;
+    float healthReduceOnHeadHit = 100.0f;
+    float impact = 60.0f;
+    float DistanceToAttack = 3.0f;
+    bool Walking = false;
+    dv::Ref<dv::Animator> AC;
+    dv::Ref<dv::Rigidbody> RB;
+    dv::Ref<PlayerController> pc;
+    dv::Vector3 pos{0.0f};
+    float EnemySpeed = 1.0f;
+    dv::Ref<dv::GameObject> Propeller1, Propeller2;
+    float timeToAttack = 0.0f;
+
+    static void Describe(dv::FieldTable<DroidController>& f);
+
+    void InitEnemyPos();
+    void KillDroid(const dv::Vector3& hitPoint);
+
+protected:
+    void Start() override;
+    void FixedUpdate() override;
+};
+
+}  // namespace QX

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/MathTypes.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RoutineHandle.h"
+
+namespace dv {
+class Animator;
+class MeshRenderer;
+class ParticleSystem;
+class Prefab;
+class Rigidbody;
+}  // namespace dv
+
+namespace QX {
+
+class PlayerController;
+class RagdollHelper;
+class RayCaster;
+
+// An enemy soldier: waits for its stop, walks at the player and strikes, or stands and shoots;
+// knocked down as a ragdoll by hits, gets up while it has health.
+class EnemyController : public dv::Behaviour {
+public:
+    float EnemySpeed = 1.0f;
+    std::vector<dv::Ref<dv::Rigidbody>> ragdolls;  // entry 10 is where a returned bullet aims
+    bool IdleEnemy = false;
+    bool Walking = false;
+    bool useAnim = false;
+    float totalHealth = 100.0f;
+    float healthReduceOnBodyHit = 25.0f;
+    float healthReduceOnHeadHit = 100.0f;
+    dv::Ref<dv::MeshRenderer> bodyMesh;
+    dv::Ref<RagdollHelper> helper;
+    dv::Ref<dv::Animator> AC;
+    std::vector<dv::Ref<dv::GameObject>> weapons;
+    dv::Ref<dv::ParticleSystem> DeathParticleSystem;
+    dv::Ref<dv::ParticleSystem> HitParticleSystem;
+    const dv::Prefab* Bullet = nullptr;
+    dv::Ref<dv::Transform> BulletSpawnPoint;
+    dv::Ref<dv::GameObject> Shield;
+    float DistanceToAttack = 3.0f;
+    bool DeathEffectPlayed = false;
+    dv::Ref<RayCaster> rc;
+    dv::Vector3 pos{0.0f};
+    dv::Ref<PlayerController> pc;
+    dv::Ref<dv::GameObject> tutorial;
+    dv::Ref<dv::GameObject> handIndicator;
+    float handIndicationTime = 0.0f;
+    bool firstCharacter = false;
+    bool isAttacked = false;
+
+    static void Describe(dv::FieldTable<EnemyController>& f);
+
+    void InitEnemyPos();
+    // T is the hit part's object or null.
+    void ActiveRagdoll(dv::GameObject* t, float impact, const dv::Vector3& hitPoint);
+    void DisabelRagdoll();
+    void GetUp();
+    void ResetToWalking();
+    void DamagePlayer();
+    void ShootBullet();
+    void DelayShootBullet(float delay);
+
+    DV_METHODS(EnemyController, dv::Behaviour, DV_METHOD(EnemyController, DamagePlayer),
+               DV_METHOD(EnemyController, ShootBullet))
+
+protected:
+    void Start() override;
+    void FixedUpdate() override;
+
+private:
+    dv::RoutineHandle getUpRoutine;
+};
+
+}  // namespace QX

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/MathTypes.h"
+#include "engine/core/Ref.h"
+
+namespace dv {
+class Animator;
+class MeshRenderer;
+class ParticleSystem;
+class Rigidbody;
+}  // namespace dv
+
+namespace QX {
+
+class PlayerController;
+
+// A hostage among the enemies: falls as a ragdoll when shot, cheers when its group is cleared.
+class RefugeeController : public dv::Behaviour {
+public:
+    std::vector<dv::Ref<dv::Rigidbody>> ragdolls;
+    dv::Ref<dv::MeshRenderer> bodyMesh;
+    dv::Ref<dv::ParticleSystem> DeathParticleSystem;
+    dv::Ref<dv::ParticleSystem> HappyParticleSystem;
+    dv::Ref<dv::GameObject> DialoguePanel;
+    bool DeathEffectPlayed = false;
+    dv::Ref<dv::Animator> AC;
+    dv::Ref<PlayerController> pc;
+    dv::Vector3 pos{0.0f};
+
+    static void Describe(dv::FieldTable<RefugeeController>& f);
+
+    void ActiveRagdoll(dv::GameObject* t, float impact);
+    void DisabelRagdoll();
+    void SwitchPanel();
+
+protected:
+    void Start() override;
+};
+
+}  // namespace QX
