@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "game/frontend/LiveSoundAndHaptics.h"
 #include "game/services/GameServices.h"
 #include "game/services/LocalRewardedAds.h"
 #include "game/services/LocalScreenKeeper.h"
 #include "game/services/LocalWatchdog.h"
-#include "game/services/MemorySoundAndHaptics.h"
 #include "platform/analytics/EventLog.h"
 #include "platform/analytics/EventUploader.h"
 #include "platform/analytics/LocalAnalyticsService.h"
@@ -38,7 +38,7 @@ private:
     platform::LocalDependencyCheck dependencies;
     platform::LocalReachability reachability;
     QX::LocalRewardedAds rewardedAds;
-    QX::MemorySoundAndHaptics sound;
+    QX::LiveSoundAndHaptics sound;
     QX::LocalScreenKeeper screen;
     QX::LocalWatchdog watchdog;
     QX::GameServices services;

@@ -5,7 +5,9 @@
 
 namespace dv {
 class Slider;
-}
+template <class T>
+class FieldTable;
+}  // namespace dv
 
 namespace QX {
 
@@ -19,9 +21,13 @@ public:
 
     static void Describe(dv::FieldTable<settingsManager>& f);
 
+    // The music slider moved: every track takes its value (0..1), which is saved.
     void SettingMusicVolume();
+    // The effects slider moved: the effects source takes its value (0..1), which is saved.
     void SettingClickVolume();
+    // The haptics switch tapped: vibration flips, is saved and shown.
     void ToggleHaptics();
+    // Vibration on (ISON) or off, saved at once, with the matching picture shown.
     void SettingHapticsControl(bool IsOn);
 
     DV_METHODS(settingsManager, dv::Behaviour, DV_METHOD(settingsManager, SettingMusicVolume),

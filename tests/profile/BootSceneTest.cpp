@@ -12,6 +12,8 @@
 #include "engine/sceneio/JsonSceneSource.h"
 #include "engine/sceneio/PrefabLibrary.h"
 #include "game/GameComponents.h"
+#include "game/frontend/AudioManager.h"
+#include "game/frontend/SoundController.h"
 #include "game/profile/Controller.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/Data_KV.h"
@@ -48,7 +50,7 @@ protected:
 
     // The scene sources read these only while building, which ends before the engine goes.
     ComponentRegistry registry;
-    PrefabLibrary library{folder / "prefabs", registry};
+    PrefabLibrary library{std::filesystem::path(DV_SOURCE_DIR) / "content/prefabs", registry};
 };
 
 TEST_F(BootSceneTest, BootCarriesTheServicesWithTheLevelTableAndThePacks) {
@@ -56,6 +58,8 @@ TEST_F(BootSceneTest, BootCarriesTheServicesWithTheLevelTableAndThePacks) {
     ASSERT_TRUE(Controller::Instance);
     EXPECT_TRUE(QX::AnalyticsManager::instance);
     EXPECT_TRUE(QX::firebasecall::Instance);
+    EXPECT_TRUE(QX::SoundController::Instance);
+    EXPECT_TRUE(QX::AudioManager::instance);
     engine.Tick();  // Data_KV takes its place when it starts
     EXPECT_TRUE(QX::Data_KV::instance);
 
