@@ -6,8 +6,10 @@
 #include "engine/core/Ref.h"
 
 namespace dv {
+template <class T>
+class FieldTable;
 class Text;
-}
+}  // namespace dv
 
 namespace QX {
 

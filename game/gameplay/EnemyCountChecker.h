@@ -5,6 +5,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+namespace dv {
+template <class T>
+class FieldTable;
+}  // namespace dv
+
 namespace QX {
 
 class DroidController;
@@ -43,6 +48,10 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    bool Kill(std::vector<dv::Ref<dv::GameObject>>& list, dv::GameObject* unit,
+              PlayerController& player);
 };
 
 }  // namespace QX

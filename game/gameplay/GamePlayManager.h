@@ -8,8 +8,10 @@
 #include "game/gameplay/GameState.h"
 
 namespace dv {
+template <class T>
+class FieldTable;
 class Text;
-}
+}  // namespace dv
 
 namespace QX {
 
@@ -58,6 +60,9 @@ public:
     static int DisplayedLevel();
     // Hits ÷ shots × 100, truncated; 0 before the first shot.
     int Accuracy() const;
+    // Writes Accuracy(), the head hits and the hits into the three labels of a result panel.
+    void ShowResultFigures(const dv::Ref<dv::Text>& accuracy, const dv::Ref<dv::Text>& headshot,
+                           const dv::Ref<dv::Text>& kills) const;
 
     DV_METHODS(GamePlayManager, dv::Behaviour, DV_METHOD(GamePlayManager, pauseGame),
                DV_METHOD(GamePlayManager, ResumeGame), DV_METHOD(GamePlayManager, OnHomeBtnClick),
@@ -70,6 +75,17 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+
+private:
+    // Level object INDEX on, every other off; an index outside the list leaves all off.
+    void SwitchOnLevel(int index);
+    void ShowLevelCaptions(int levelNumber);
+    static void ChooseSkyAndFog(int savedIndex, const dv::Skybox& first, const dv::Skybox& second);
+    void WatchNetwork();
+    void GrantSkip();
+
+    // Real time of the next reachability check: a probe may block, so not every frame.
+    float nextNetworkCheck = 0.0f;
 };
 
 }  // namespace QX

@@ -7,6 +7,8 @@
 #include "engine/core/Ref.h"
 
 namespace dv {
+template <class T>
+class FieldTable;
 class Animator;
 class Prefab;
 }  // namespace dv

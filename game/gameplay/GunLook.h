@@ -3,6 +3,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+namespace dv {
+template <class T>
+class FieldTable;
+}
+
 namespace QX {
 
 // Turns its object to face the player while the level is playing.

@@ -7,6 +7,8 @@
 #include "engine/core/Ref.h"
 
 namespace dv {
+template <class T>
+class FieldTable;
 class Image;
 class Text;
 }  // namespace dv
@@ -42,6 +44,12 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    dv::Routine ReloadRoutine();
+    // Lowers the bar one step; true when it passed the next click mark.
+    bool LowerReloadBar(int& clicksMade);
+    void ShowBulletCount();
 };
 
 }  // namespace QX

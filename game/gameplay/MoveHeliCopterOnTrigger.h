@@ -5,6 +5,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+namespace dv {
+template <class T>
+class FieldTable;
+}
+
 namespace QX {
 
 class DroidController;
@@ -21,6 +26,10 @@ public:
 
 protected:
     void OnTriggerEnter(dv::Collider& other) override;
+
+private:
+    // The helicopter reached its mid point: the boss is shot at, or the droids are let loose.
+    void OnHeliArrived();
 };
 
 }  // namespace QX

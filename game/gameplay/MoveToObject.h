@@ -5,6 +5,8 @@
 #include "engine/core/Ref.h"
 
 namespace dv {
+template <class T>
+class FieldTable;
 class MeshRenderer;
 class Rigidbody;
 class SphereCollider;
@@ -39,6 +41,21 @@ public:
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    void FlyTowardHitPoint();
+    void Arrive();
+    void ResolveHit();
+    void StickInTarget();
+    void HitSoldier();
+    void HitDroid();
+    void HitRefugee();
+    void HitBullet();
+    void HitShield();
+    void HitBox();
+    void HitExplosive();
+    void HitBoss();
+    void CountHit() const;
 };
 
 }  // namespace QX

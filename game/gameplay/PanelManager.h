@@ -3,6 +3,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+namespace dv {
+template <class T>
+class FieldTable;
+}  // namespace dv
+
 namespace QX {
 
 // The player's way to the win and loss sequences.

@@ -9,6 +9,8 @@
 #include "engine/core/RoutineHandle.h"
 
 namespace dv {
+template <class T>
+class FieldTable;
 class Animator;
 class Prefab;
 class Rigidbody;
@@ -69,9 +71,30 @@ public:
     void SlowMoEffect(const std::vector<dv::Ref<dv::Rigidbody>>& _rbs, dv::GameObject* t,
                       float impact);
 
+    DV_METHODS(PlayerController, dv::Behaviour, DV_METHOD(PlayerController, MoveForward),
+               DV_METHOD(PlayerController, FinishLine), DV_METHOD(PlayerController, TakeDamage))
+
 protected:
     void Start() override;
     void FixedUpdate() override;
+    void OnDisable() override;
+
+private:
+    // The move point INDEX, taken modulo the length of the rail.
+    dv::Transform& MovePoint(int index) const;
+    void StepAlongRail();
+    void ReachMovePoint();
+    void StartEnemiesOfStop();
+    void SetAnimatorBool(const char* name, bool value);
+    void ShowScreenBreak(std::size_t index);
+    void StartSlowMotion();
+    void EndSlowMotion();
+    dv::Routine DelayMovementRoutine();
+    dv::Routine ShowDummyKnifeRoutine();
+    dv::Routine DelayLosePanel();
+    dv::Routine SlowMoRoutine();
+
+    bool slowMotionOn = false;  // this player set the slowed time scale and owes its restore
 };
 
 }  // namespace QX

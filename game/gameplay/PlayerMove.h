@@ -4,6 +4,11 @@
 #include "engine/core/Ref.h"
 #include "game/gameplay/PlayerEnum.h"
 
+namespace dv {
+template <class T>
+class FieldTable;
+}
+
 namespace QX {
 
 // A plain mover for extra actors: forward at a speed, or orbiting a target.

@@ -4,6 +4,8 @@
 #include "engine/core/Ref.h"
 
 namespace dv {
+template <class T>
+class FieldTable;
 class Camera;
 class Prefab;
 }  // namespace dv
@@ -31,6 +33,10 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    void HideInstructions();
+    void ShowMuzzleFlash();
 };
 
 }  // namespace QX

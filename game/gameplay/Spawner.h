@@ -3,6 +3,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+namespace dv {
+template <class T>
+class FieldTable;
+}  // namespace dv
+
 namespace QX {
 
 // The level's completion switch: ends the run and raises the win panel 0.5 s later.

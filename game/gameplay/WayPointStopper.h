@@ -5,6 +5,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+namespace dv {
+template <class T>
+class FieldTable;
+}
+
 namespace QX {
 
 class PlayerController;

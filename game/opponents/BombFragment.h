@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/sceneio/FieldTable.h"
 
 namespace QX {
 

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
+#include "engine/sceneio/FieldTable.h"
 
 namespace dv {
 class Animator;
@@ -43,6 +44,14 @@ public:
 protected:
     void Start() override;
     void FixedUpdate() override;
+
+private:
+    // Flies at pos, or strikes every 2 s of steps once in range.
+    void Approach();
+    // An endless turn of PROPELLER about its own up axis.
+    static void Spin(const dv::Ref<dv::GameObject>& propeller);
+
+    int attackSteps = 0;  // physics steps counted toward the next strike
 };
 
 }  // namespace QX

@@ -5,7 +5,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/RoutineHandle.h"
+#include "engine/sceneio/FieldTable.h"
 
 namespace dv {
 class Animator;
@@ -73,6 +75,16 @@ protected:
     void FixedUpdate() override;
 
 private:
+    // Walks at pos, or strikes once within DistanceToAttack.
+    void Approach();
+    // The pointing hand shows after 2 s of steps once the player has fired and missed this one.
+    void CountTowardHint();
+    // The effects of the killing hit, once.
+    void PlayDeathEffects(dv::GameObject* t, float impact, const dv::Vector3& hitPoint);
+    void SetAnimatorBool(const char* name, bool value);
+    dv::Routine GetUpAfterDelay();
+    dv::Routine ShootAfterDelay(float delay);
+
     dv::RoutineHandle getUpRoutine;
 };
 

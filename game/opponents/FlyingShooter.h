@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/sceneio/FieldTable.h"
 
 namespace QX {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/sceneio/FieldTable.h"
 
 namespace dv {
 class Prefab;
@@ -8,7 +9,7 @@ class Prefab;
 
 namespace QX {
 
-// A missile's impact: shakes the camera; the player's missile destroys what it hits.
+// A missile's impact: the player's missile destroys the opponent whose "Hit" zone it enters.
 class MizzileHitEffect : public dv::Behaviour {
 public:
     bool Isplayer = false;
@@ -17,7 +18,6 @@ public:
     static void Describe(dv::FieldTable<MizzileHitEffect>& f);
 
 protected:
-    void OnCollisionEnter(const dv::Collision& collision) override;
     void OnTriggerEnter(dv::Collider& other) override;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
+#include "engine/sceneio/FieldTable.h"
 
 namespace QX {
 
@@ -25,6 +26,12 @@ public:
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    // Arrival at the player: the fatal third damage step.
+    void HitPlayer();
+    // Arrival back at the shooter: its death, counted once on its group.
+    void HitShooter();
 };
 
 }  // namespace QX

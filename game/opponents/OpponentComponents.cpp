@@ -1,23 +1,34 @@
 #include "game/opponents/OpponentComponents.h"
 
 #include "engine/sceneio/ComponentRegistry.h"
+#include "game/opponents/Bomb.h"
+#include "game/opponents/BombFragment.h"
+#include "game/opponents/BreakEffect.h"
+#include "game/opponents/DroidController.h"
+#include "game/opponents/EnemyController.h"
+#include "game/opponents/EnemyFillBar.h"
+#include "game/opponents/FlyingShooter.h"
+#include "game/opponents/MizzileHitEffect.h"
+#include "game/opponents/MoveBullet.h"
+#include "game/opponents/RagdollHelper.h"
+#include "game/opponents/RefugeeController.h"
+#include "game/opponents/breakableObject.h"
 
 namespace QX {
 
 void RegisterOpponentComponents(dv::ComponentRegistry& registry) {
-    (void)registry;  // each type below is registered once it is built
-    // registry.Register<EnemyController>("EnemyController");
-    // registry.Register<RagdollHelper>("RagdollHelper");
-    // registry.Register<EnemyFillBar>("EnemyFillBar");
-    // registry.Register<MoveBullet>("MoveBullet");
-    // registry.Register<MizzileHitEffect>("MizzileHitEffect");
-    // registry.Register<Bomb>("Bomb");
-    // registry.Register<BombFragment>("BombFragment");
-    // registry.Register<FlyingShooter>("FlyingShooter");
-    // registry.Register<DroidController>("DroidController");
-    // registry.Register<RefugeeController>("RefugeeController");
-    // registry.Register<breakableObject>("breakableObject");
-    // registry.Register<BreakEffect>("BreakEffect");
+    registry.Register<EnemyController>("EnemyController");
+    registry.Register<RagdollHelper>("RagdollHelper");
+    registry.Register<EnemyFillBar>("EnemyFillBar");
+    registry.Register<MoveBullet>("MoveBullet");
+    registry.Register<MizzileHitEffect>("MizzileHitEffect");
+    registry.Register<Bomb>("Bomb");
+    registry.Register<BombFragment>("BombFragment");
+    registry.Register<FlyingShooter>("FlyingShooter");
+    registry.Register<DroidController>("DroidController");
+    registry.Register<RefugeeController>("RefugeeController");
+    registry.Register<breakableObject>("breakableObject");
+    registry.Register<BreakEffect>("BreakEffect");
 }
 
 }  // namespace QX

@@ -5,6 +5,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/sceneio/FieldTable.h"
 
 namespace dv {
 class Animator;
@@ -38,6 +40,10 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    // A shot hostage ends the level a second after it fell, through the friendly-fire loss.
+    dv::Routine LoseForFriendlyFire();
 };
 
 }  // namespace QX

@@ -48,6 +48,14 @@ bool LevelFixture::LoadContentScene(std::string_view name, std::string* error) {
     return loaded;
 }
 
+void LevelFixture::AddContentSceneToBuild(std::string_view name) {
+    const std::string sceneName(name);
+    if (engine.Scenes().IndexOf(sceneName) >= 0) return;
+    engine.Scenes().AddToBuild(
+        sceneName, std::make_unique<JsonSceneSource>(content / "scenes" / (sceneName + ".json"),
+                                                     registry, prefabs));
+}
+
 void LevelFixture::Frames(int count) {
     for (int i = 0; i < count; ++i) engine.Tick();
 }

@@ -27,6 +27,10 @@ protected:
     // The same with the repository's content/scenes/NAME.json.
     bool LoadContentScene(std::string_view name, std::string* error = nullptr);
 
+    // Adds the repository's content/scenes/NAME.json to the build list without loading it, so
+    // that the level can leave for it ("MainMenu").
+    void AddContentSceneToBuild(std::string_view name);
+
     void Frames(int count);
     // Runs frames until SECONDS of frame time (1/60 s each, whatever the time scale) passed.
     void Seconds(float seconds);

@@ -1,0 +1,29 @@
+#include "game/opponents/MizzileHitEffect.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/physics/Collider.h"
+#include "engine/sceneio/FieldTable.h"
+
+namespace QX {
+
+namespace {
+constexpr float kHitEffectSeconds = 3.0f;
+}  // namespace
+
+void MizzileHitEffect::Describe(dv::FieldTable<MizzileHitEffect>& f) {
+    f.Add("Isplayer", &MizzileHitEffect::Isplayer);
+    f.Add("HitEffect", &MizzileHitEffect::HitEffect);
+}
+
+void MizzileHitEffect::OnTriggerEnter(dv::Collider& other) {
+    if (!Isplayer || !other.GetGameObject().CompareTag("Hit")) return;
+    const dv::Transform& self = GetTransform();
+    if (HitEffect != nullptr) {
+        Destroy(HitEffect->Instantiate(self.Position(), self.Rotation()), kHitEffectSeconds);
+    }
+    // The "Hit" zone is a child of the opponent it stands for.
+    if (dv::GameObject* opponent = other.GetGameObject().ParentObject()) Destroy(opponent);
+}
+
+}  // namespace QX
