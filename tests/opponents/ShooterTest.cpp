@@ -88,15 +88,16 @@ TEST_P(BulletArrivalTest, ArrivesWithinOneMetre) {
     const Vector3 aim{0.0f, 2.52f, 0.0f};
     GameObject* object = Soldier("Shooter").Bullet->Instantiate(
         aim + Vector3(0.0f, 0.0f, GetParam().distance), Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
-    auto* bullet = object->GetComponent<QX::MoveBullet>();
+    Ref<QX::MoveBullet> bullet = object->GetComponent<QX::MoveBullet>();
     bullet->targetPos = aim;
     bullet->move = true;
     Frames(1);
-    EXPECT_EQ(bullet->move, !GetParam().arrives);
-    EXPECT_EQ(object->IsDestroyRequested(), GetParam().arrives);
+    // An arriving bullet is destroyed at the end of its frame: only a Ref may look at it now.
+    EXPECT_EQ(static_cast<bool>(bullet), !GetParam().arrives);
     EXPECT_EQ(Player().damageCount, GetParam().arrives ? 3 : 0);
     if (!GetParam().arrives) {
-        EXPECT_NEAR(object->GetTransform().Position().z, GetParam().distance - 8.0f / 60.0f, 1e-4f);
+        EXPECT_TRUE(bullet->move);
+        EXPECT_NEAR(bullet->GetTransform().Position().z, GetParam().distance - 8.0f / 60.0f, 1e-4f);
     }
 }
 
