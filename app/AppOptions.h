@@ -23,6 +23,10 @@ struct AppOptions {
     // --screenshot FILE [--scene NAME]: render offscreen to a PNG and exit.
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::string> scene;
+    // --autoplay N [--level L]: the built-in player plays N levels headless from index L;
+    // with --screenshot, L is the saved level index the level scene shows.
+    std::optional<int> autoplay;
+    int level = 0;
     // dustvale events [--since T] [--name PREFIX]
     std::string eventsSince;
     std::string eventsNamePrefix;

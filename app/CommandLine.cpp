@@ -40,6 +40,14 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
     cli.add_option("--screenshot", options.screenshot,
                    "render a frame offscreen to this PNG file, then exit");
     cli.add_option("--scene", options.scene, "scene to start in instead of the boot scene");
+    CLI::Option* autoplay =
+        cli.add_option("--autoplay", options.autoplay,
+                       "the built-in player plays N levels headless and prints one row per level")
+            ->check(CLI::PositiveNumber);
+    CLI::Option* level =
+        cli.add_option("--level", options.level,
+                       "level index 0..9 that --autoplay starts at or --screenshot shows")
+            ->check(CLI::Range(0, 9));
     CLI::App* events = cli.add_subcommand("events", "print the analytics events the game recorded");
     events->fallthrough();  // --profile may follow the subcommand too
     events->add_option("--since", options.eventsSince,
@@ -50,6 +58,12 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         exitCode = cli.exit(error, std::cout, std::cerr);
+        return std::nullopt;
+    }
+    // A level index alone would be ignored.
+    if (level->count() > 0 && autoplay->count() == 0 && !options.screenshot) {
+        std::cerr << "--level requires --autoplay or --screenshot\n";
+        exitCode = 106;  // CLI11's code for a missing companion option
         return std::nullopt;
     }
     if (events->parsed()) options.command = AppOptions::Command::PrintEvents;

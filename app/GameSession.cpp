@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include "game/profile/Controller.h"
+
 #include "app/ServiceStack.h"
 
 #include "engine/animation/AnimationSystem.h"
@@ -78,8 +80,9 @@ bool GameSession::LoadSettings(std::string& error) {
 }
 
 void GameSession::AddSystems() {
-    // Input before the event system, which reads the frame's input.
-    engine->AddSystem<Input>();
+    // Input before the event system, which reads the frame's input. Its screen is the render
+    // target, so a tap's pixel is the pixel the camera casts its ray through.
+    engine->AddSystem<Input>().SetScreenSize(renderWidth, renderHeight);
     engine->AddSystem<EventSystem>();
     engine->AddSystem<TweenManager>();
     engine->AddSystem<PhysicsWorld>();
@@ -128,17 +131,31 @@ bool GameSession::StartScene(std::string& error) {
         error = "there is no scene named '" + name + "' in the build list";
         return false;
     }
-    if (!engine->Scenes().Load(index)) {
-        error = "the build list has no boot scene";
+    // Every later scene needs the services that the boot scene carries and keeps.
+    if (index > 0 && !LoadAndRun(0)) {
+        error = "the boot scene failed to load (see the log above)";
         return false;
     }
-    // The scene replaces the empty start scene at the end of the first frame.
-    engine->Tick();
-    if (engine->Scenes().Active().BuildIndex() != index) {
+    if (index > 0) SaveLevelIndex();
+    if (!LoadAndRun(index)) {
         error = "the scene failed to load (see the log above)";
         return false;
     }
     return true;
+}
+
+bool GameSession::LoadAndRun(int index) {
+    if (!engine->Scenes().Load(index)) return false;
+    // The scene replaces the one before it at the end of the frame.
+    engine->Tick();
+    return engine->Scenes().Active().BuildIndex() == index;
+}
+
+void GameSession::SaveLevelIndex() {
+    // What the menu's play button leaves behind: the saved index of the level to show.
+    if (QX::Controller* profile = QX::Controller::Instance.Get()) {
+        profile->SetCurrentLevel(options.level);
+    }
 }
 
 int GameSession::TakeScreenshot(const std::filesystem::path& file, int frames) {

@@ -48,6 +48,8 @@ public:
     int TakeScreenshot(const std::filesystem::path& file, int frames);
     // The running engine; only after a successful Start.
     Engine& GetEngine() { return *engine; }
+    // The content's prefabs ("Soldier"); only after a successful Start.
+    PrefabLibrary& Prefabs() { return *prefabs; }
 
 private:
     bool LoadSettings(std::string& error);
@@ -55,6 +57,10 @@ private:
     void AddSystems();
     bool LoadScenes(std::string& error);
     bool StartScene(std::string& error);
+    // Loads the scene of build INDEX and runs the frame that activates it; false when it failed.
+    bool LoadAndRun(int index);
+    // Writes --level as the profile's current level index (the level scene shows that one).
+    void SaveLevelIndex();
 
     AppOptions options;
     std::unique_ptr<KeyValueStore> store;

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/AutoplayRun.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/WindowedRun.h"
@@ -30,8 +31,9 @@ int main(int argc, char** argv) {
     if (!options) return exitCode;
     dv::Log::Configure(*dv::Log::ParseLevel(options->logLevel));
     if (options->command == dv::app::AppOptions::Command::PrintEvents) return PrintEvents(*options);
-    // A screenshot renders offscreen whatever the machine has.
-    if (!options->headless && !options->screenshot) {
+    // A screenshot renders offscreen whatever the machine has; the built-in player plays
+    // headless.
+    if (!options->headless && !options->screenshot && !options->autoplay) {
         if (dv::app::WindowedRun::DisplayAvailable()) {
             if (const auto windowedExit = dv::app::WindowedRun::Play(*options))
                 return *windowedExit;
@@ -43,6 +45,10 @@ int main(int argc, char** argv) {
     if (!session.Start(error)) {
         std::fprintf(stderr, "dustvale: %s\n", error.c_str());
         return 2;
+    }
+    if (options->autoplay) {
+        dv::app::AutoplayRun run(session.GetEngine());
+        return run.Play(options->level, *options->autoplay, options->seed, std::cout);
     }
     if (options->screenshot)
         return session.TakeScreenshot(*options->screenshot, options->frames.value_or(1));

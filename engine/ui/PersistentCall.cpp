@@ -8,12 +8,17 @@ namespace dv {
 void PersistentCall::Describe(FieldTable<PersistentCall>& f) {
     f.Add("target", &PersistentCall::target);
     f.Add("method", &PersistentCall::method);
+    f.Add("argument", &PersistentCall::argument);
 }
 
 void PersistentCall::Invoke() const {
     GameObject* object = target.Get();
     if (object == nullptr) {
         spdlog::warn("A control calls '{}' on an object that is gone", method);
+        return;
+    }
+    if (method == "SetActive") {
+        object->SetActive(argument);
         return;
     }
     if (!object->SendMessage(method)) {

@@ -11,10 +11,13 @@ template <class T>
 class FieldTable;
 
 // A control's listener written in scene data: call METHOD by name on TARGET's behaviours,
-//   "onClick": [ { "target": "HUD/Fire", "method": "OnShoot" } ]
+//   "onClick": [ { "target": {"ref": "HUD/Fire"}, "method": "OnShoot" } ]
+// or, with the method "SetActive", show or hide TARGET itself (a panel's open and close):
+//   { "target": {"ref": "Canvas/PausePanel"}, "method": "SetActive", "argument": true }
 struct PersistentCall {
     Ref<GameObject> target;
     std::string method;
+    bool argument = false;  // what "SetActive" sets
 
     static void Describe(FieldTable<PersistentCall>& f);
     // Calls the method; logs a warning when the target is gone or none of its behaviours has it.

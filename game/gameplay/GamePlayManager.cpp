@@ -152,6 +152,7 @@ void GamePlayManager::ShowLevelCaptions(int levelNumber) {
 void GamePlayManager::ChooseSkyAndFog(int savedIndex, const dv::Skybox& first,
                                       const dv::Skybox& second) {
     dv::RenderSettings& look = dv::RenderSettings::Active();
+    look.fog = true;
     if (savedIndex < 5 || savedIndex == kLastLevelIndex) {
         look.fogColor = dv::Color{0.0f, 0.57f, 1.0f, 1.0f};
         look.skybox = first;

@@ -129,6 +129,7 @@ void EnemyController::InitEnemyPos() {
     const dv::Vector3 camera = CameraPosition();
     pos = {camera.x, GetTransform().Position().y, camera.z};
     Walking = true;
+    summoned = true;
     AudioManager::PlayIfPresent("StartMovement");
     DelayShootBullet(kFirstShotSeconds);
 }
@@ -193,7 +194,9 @@ dv::Routine EnemyController::GetUpAfterDelay() {
 }
 
 void EnemyController::ResetToWalking() {
-    Walking = true;
+    // A soldier knocked down before its stop called it would otherwise stand up and strike the
+    // air, hurting the player from any distance; it goes back to waiting instead.
+    Walking = summoned || firstCharacter;
 }
 
 void EnemyController::DamagePlayer() {

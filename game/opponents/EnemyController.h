@@ -86,6 +86,7 @@ private:
     dv::Routine ShootAfterDelay(float delay);
 
     dv::RoutineHandle getUpRoutine;
+    bool summoned = false;  // InitEnemyPos ran: its stop called it
 };
 
 }  // namespace QX

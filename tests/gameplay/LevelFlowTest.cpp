@@ -72,6 +72,7 @@ TEST_F(LevelFlowTest, WakeSwitchesOnTheSavedLevelWithItsNumberSkyAndFog) {
         EXPECT_EQ(TextOf("WinLevel"), "LEVEL " + number);
         EXPECT_EQ(TextOf("FailLevel"), "LEVEL " + number + " Failed");
         const RenderSettings& look = RenderSettings::Active();
+        EXPECT_TRUE(look.fog);
         EXPECT_TRUE(SameColor(look.fogColor, c.firstSky ? blueFog : paleFog));
         EXPECT_TRUE(
             SameColor(look.skybox.top, c.firstSky ? Manager().sky1.top : Manager().sky2.top));

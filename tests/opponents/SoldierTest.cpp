@@ -202,6 +202,18 @@ TEST_F(SoldierTest, InAttackRangeItStopsAndEveryStrikeCostsADamageStep) {
     EXPECT_NEAR(glm::length(soldier.GetTransform().Position() - stop), 0.0f, 1e-4f);
 }
 
+TEST_F(SoldierTest, KnockedDownBeforeItsStopItGetsUpAndWaits) {
+    LoadWith({Unit("Soldier", "Soldier", {0.0f, 0.0f, 12.0f})});
+    ThrowAt(kSpine);
+    Seconds(4.0f);
+    QX::EnemyController& soldier = Soldier("Soldier");
+    ASSERT_EQ(Helper().state, RagdollState::animated) << "it got up";
+    EXPECT_FALSE(soldier.Walking) << "its stop never called it";
+    EXPECT_FALSE(soldier.rc->StopThrow);
+    Seconds(3.0f);
+    EXPECT_EQ(Player().damageCount, 0) << "no strike from 12 m away";
+}
+
 TEST_F(SoldierTest, AShooterNeverWalks) {
     LoadWith({Unit("Shooter", "Shooter", {0.0f, 0.0f, 10.0f})});
     QX::EnemyController& shooter = Soldier("Shooter");

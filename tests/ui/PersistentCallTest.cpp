@@ -33,7 +33,8 @@ public:
 };
 
 // A full-screen fire button and a volume slider whose listeners are written in the scene:
-// one call on the counter, one on a method nobody has, one on an object that is not there.
+// one call on the counter, one on a method nobody has, one that opens a hidden panel, one on an
+// object that is not there.
 constexpr const char* kHudScene = R"json({"objects": [
   {"name": "Player", "components": [{"type": "CallCounter"}]},
   {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
@@ -44,7 +45,9 @@ constexpr const char* kHudScene = R"json({"objects": [
         {"type": "Button", "onClick": [
            {"target": {"ref": "Player"}, "method": "OnShoot"},
            {"target": {"ref": "Player"}, "method": "OnReload"},
+           {"target": {"ref": "Canvas/Panel"}, "method": "SetActive", "argument": true},
            {"target": null, "method": "OnShoot"}]}]},
+     {"name": "Panel", "active": false, "components": [{"type": "RectTransform"}]},
      {"name": "Volume", "components": [
         {"type": "RectTransform", "anchoredPosition": [0, 500], "sizeDelta": [800, 60]},
         {"type": "Slider", "onValueChanged": [{"target": {"ref": "Player"}, "method": "OnVolume"}]}]}]}]})json";
@@ -79,6 +82,7 @@ TEST(PersistentCallTest, ControlsCallTheMethodsNamedInSceneDataAndWarnAboutTheRe
 
     EXPECT_EQ(counter.shots, 1) << "the call with no target reaches nobody";
     EXPECT_EQ(counter.volumeChanges, 1);
+    EXPECT_TRUE(GameObject::Find("Panel") != nullptr) << "the press opened the panel";
     EXPECT_TRUE(log.Contains("A control calls 'OnReload' on 'Player', which has no such method"))
         << log.All();
     EXPECT_TRUE(log.Contains("A control calls 'OnShoot' on an object that is gone")) << log.All();

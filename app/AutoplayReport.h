@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+
+#include "app/AutoplayRow.h"
+
+namespace dv::app {
+
+// The table the built-in player prints: a header naming the columns, then one row per level as
+// it ends, flushed so a watcher sees each level at once.
+class AutoplayReport {
+public:
+    explicit AutoplayReport(std::ostream& stream) : out(stream) {}
+
+    // The run's first index, number of levels and seed, and the column names.
+    void Header(int firstIndex, int count, std::uint32_t seed);
+    void Add(const AutoplayRow& row);
+    // True while every level added so far reached its end.
+    bool AllEnded() const { return allEnded; }
+
+    // "won", "lost", "timeout" or "noload".
+    static const char* ResultName(const AutoplayRow& row);
+
+private:
+    std::ostream& out;
+    bool allEnded = true;
+};
+
+}  // namespace dv::app
