@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneStructure.h"
 #include "engine/core/Transform.h"
 
 namespace dv {
@@ -25,6 +26,7 @@ Engine::Engine(std::unique_ptr<Clock> frameClock)
       scenes(std::make_unique<SceneManager>(*this)) {
     DV_ASSERT(current == nullptr, "only one engine may run at a time");
     current = this;
+    SceneStructure::Changed();
 }
 
 Engine::~Engine() {
@@ -37,6 +39,7 @@ Engine::~Engine() {
     while (!systems.empty()) systems.pop_back();
     scenes.reset();
     MainThreadQueue::Clear();
+    SceneStructure::Changed();
     current = nullptr;
 }
 
@@ -95,6 +98,7 @@ GameObject* Engine::CreateObject(std::string name, Scene* scene) {
     objects.push_back(std::move(object));
     raw->transform = static_cast<Transform*>(raw->Attach(std::make_unique<Transform>()));
     target.roots.push_back(raw);
+    SceneStructure::Changed();
     lifecycle.RefreshActivation(*raw);
     return raw;
 }
@@ -157,6 +161,7 @@ void Engine::DestroyObjectNow(GameObject& root) {
         objects.pop_back();
         owned.reset();
     }
+    SceneStructure::Changed();
 }
 
 void Engine::DestroyComponentNow(Component& component) {
@@ -165,6 +170,7 @@ void Engine::DestroyComponentNow(Component& component) {
     auto found = std::find_if(list.begin(), list.end(),
                               [&](const auto& owned) { return owned.get() == &component; });
     if (found != list.end()) list.erase(found);
+    SceneStructure::Changed();
 }
 
 void Engine::Detach(GameObject& object) {
@@ -172,9 +178,11 @@ void Engine::Detach(GameObject& object) {
     if (transform.parent != nullptr) {
         std::erase(transform.parent->children, &transform);
         transform.parent = nullptr;
+        transform.Invalidate();
     } else if (object.scene != nullptr) {
         std::erase(object.scene->roots, &object);
     }
+    SceneStructure::Changed();
 }
 
 void Engine::SetSceneOfTree(GameObject& object, Scene* scene) {
@@ -188,9 +196,11 @@ void Engine::Reparent(GameObject& child, GameObject* newParent) {
     if (newParent != nullptr) {
         transform.parent = &newParent->GetTransform();
         transform.parent->children.push_back(&transform);
+        transform.Invalidate();
     } else {
         scene->roots.push_back(&child);
     }
+    SceneStructure::Changed();
     SetSceneOfTree(child, scene);
     lifecycle.RefreshActivation(child);
 }
@@ -199,6 +209,7 @@ void Engine::MoveToScene(GameObject& root, Scene& scene) {
     DV_ASSERT(root.GetTransform().Parent() == nullptr, "only a root object moves between scenes");
     Detach(root);
     scene.roots.push_back(&root);
+    SceneStructure::Changed();
     SetSceneOfTree(root, &scene);
     lifecycle.RefreshActivation(root);
 }
@@ -235,6 +246,7 @@ void Engine::MoveRoot(GameObject& root, std::size_t index) {
     std::erase(roots, &root);
     const std::size_t at = std::min(index, roots.size());
     roots.insert(roots.begin() + static_cast<std::ptrdiff_t>(at), &root);
+    SceneStructure::Changed();
 }
 
 }  // namespace dv

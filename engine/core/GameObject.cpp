@@ -30,6 +30,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner = this;
     components.push_back(std::move(component));
+    SceneStructure::Changed();
     Engine::Current().Lifecycle().WakeAttached(*raw);
     return raw;
 }
@@ -63,26 +64,43 @@ std::vector<GameObject*> GameObject::SelfAndDescendants(bool includeInactive) co
     return found;
 }
 
-std::vector<GameObject*> GameObject::AllInLoadedScenes(bool includeInactive) {
-    std::vector<GameObject*> found;
+namespace {
+// The walk of the loaded scenes, kept until their structure changes (lookups by name, tag and
+// type all start from it, many times a frame).
+const std::vector<GameObject*>& LoadedSceneWalk(bool includeInactive) {
+    struct Walk {
+        std::uint64_t version = 0;
+        std::vector<GameObject*> objects;
+    };
+    static Walk cache[2];
+    Walk& walk = cache[includeInactive ? 1 : 0];
+    const std::uint64_t version = SceneStructure::Version();
+    if (walk.version == version) return walk.objects;
+    walk.objects.clear();
     for (Scene* loaded : Engine::Current().Scenes().LoadedScenes()) {
         for (GameObject* root : loaded->RootObjects()) {
             auto tree = root->SelfAndDescendants(includeInactive);
-            found.insert(found.end(), tree.begin(), tree.end());
+            walk.objects.insert(walk.objects.end(), tree.begin(), tree.end());
         }
     }
-    return found;
+    walk.version = version;
+    return walk.objects;
+}
+}  // namespace
+
+std::vector<GameObject*> GameObject::AllInLoadedScenes(bool includeInactive) {
+    return LoadedSceneWalk(includeInactive);
 }
 
 GameObject* GameObject::Find(std::string_view objectName) {
-    for (GameObject* object : AllInLoadedScenes(false)) {
+    for (GameObject* object : LoadedSceneWalk(false)) {
         if (object->name == objectName) return object;
     }
     return nullptr;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view objectTag) {
-    for (GameObject* object : AllInLoadedScenes(false)) {
+    for (GameObject* object : LoadedSceneWalk(false)) {
         if (object->tag == objectTag) return object;
     }
     return nullptr;
@@ -90,7 +108,7 @@ GameObject* GameObject::FindWithTag(std::string_view objectTag) {
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view objectTag) {
     std::vector<GameObject*> found;
-    for (GameObject* object : AllInLoadedScenes(false)) {
+    for (GameObject* object : LoadedSceneWalk(false)) {
         if (object->tag == objectTag) found.push_back(object);
     }
     return found;

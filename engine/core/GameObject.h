@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/SceneStructure.h"
 
 namespace dv {
 
@@ -27,7 +29,10 @@ public:
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
     const std::string& Tag() const { return tag; }
-    void SetTag(std::string value) { tag = std::move(value); }
+    void SetTag(std::string value) {
+        tag = std::move(value);
+        SceneStructure::Changed();
+    }
     bool CompareTag(std::string_view value) const { return tag == value; }
     int Layer() const { return layer; }
     void SetLayer(int value) { layer = value; }
@@ -128,22 +133,40 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 
 namespace dv {
 
+namespace detail {
+// Every T of the loaded scenes in walk order, kept until the scenes' structure changes: systems
+// and game code look components up by type every frame, and a fresh walk casts every component
+// of every object. Valid until the next structural change.
+template <class T>
+const std::vector<T*>& ObjectsOfType(bool includeInactive) {
+    struct Found {
+        std::uint64_t version = 0;
+        std::vector<T*> components;
+    };
+    static Found cache[2];
+    Found& found = cache[includeInactive ? 1 : 0];
+    const std::uint64_t version = SceneStructure::Version();
+    if (found.version == version) return found.components;
+    found.components.clear();
+    for (GameObject* object : GameObject::AllInLoadedScenes(includeInactive)) {
+        for (const auto& component : object->Components()) {
+            if (auto* match = dynamic_cast<T*>(component.get())) found.components.push_back(match);
+        }
+    }
+    found.version = version;
+    return found.components;
+}
+}  // namespace detail
+
 template <class T>
 T* Object::FindObjectOfType(bool includeInactive) {
-    for (GameObject* object : GameObject::AllInLoadedScenes(includeInactive)) {
-        if (auto* match = object->GetComponent<T>()) return match;
-    }
-    return nullptr;
+    const std::vector<T*>& found = detail::ObjectsOfType<T>(includeInactive);
+    return found.empty() ? nullptr : found.front();
 }
 
 template <class T>
 std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
-    std::vector<T*> found;
-    for (GameObject* object : GameObject::AllInLoadedScenes(includeInactive)) {
-        auto more = object->GetComponents<T>();
-        found.insert(found.end(), more.begin(), more.end());
-    }
-    return found;
+    return detail::ObjectsOfType<T>(includeInactive);
 }
 
 }  // namespace dv

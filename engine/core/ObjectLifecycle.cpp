@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneStructure.h"
 #include "engine/core/Transform.h"
 
 namespace dv {
@@ -45,6 +46,7 @@ void ObjectLifecycle::RefreshActivation(GameObject& object) {
 
 void ObjectLifecycle::Activate(GameObject& object) {
     object.activeInHierarchy = true;
+    SceneStructure::Changed();
     for (Component* component : Snapshot(object)) {
         // A hook may have switched the object off again: the rest then stays asleep.
         if (!object.activeInHierarchy) return;
@@ -58,6 +60,7 @@ void ObjectLifecycle::Activate(GameObject& object) {
 
 void ObjectLifecycle::Deactivate(GameObject& object) {
     object.activeInHierarchy = false;
+    SceneStructure::Changed();
     for (Component* component : Snapshot(object)) {
         auto* behaviour = dynamic_cast<Behaviour*>(component);
         if (behaviour == nullptr) continue;

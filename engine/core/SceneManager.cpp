@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneStructure.h"
 #include "engine/core/Transform.h"
 
 namespace dv {
@@ -131,6 +132,7 @@ void SceneManager::Activate(PendingLoad& load) {
     engine.DestroySceneObjects(*active);
     active = std::move(load.scene);
     active->loaded = true;
+    SceneStructure::Changed();
     engine.WakeScene(*active);
     load.operation->progress = 1.0f;
     load.operation->done = true;

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Rotation.h"
+#include "engine/core/SceneStructure.h"
 
 namespace dv {
 
@@ -28,6 +29,7 @@ Vector3 Transform::LocalEulerAngles() const {
 
 void Transform::SetLocalEulerAngles(const Vector3& degrees) {
     localRotation = Rotation::Euler(degrees);
+    Invalidate();
 }
 
 Vector3 Transform::Position() const {
@@ -37,6 +39,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(const Vector3& world) {
     localPosition = parent ? parent->InverseTransformPoint(world) : world;
+    Invalidate();
 }
 
 Quaternion Transform::ParentRotation() const {
@@ -44,11 +47,16 @@ Quaternion Transform::ParentRotation() const {
 }
 
 Quaternion Transform::Rotation() const {
-    return ParentRotation() * localRotation;
+    if ((known & kRotationKnown) == 0) {
+        worldRotation = ParentRotation() * localRotation;
+        known |= kRotationKnown;
+    }
+    return worldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& world) {
     localRotation = glm::normalize(glm::inverse(ParentRotation()) * world);
+    Invalidate();
 }
 
 Vector3 Transform::EulerAngles() const {
@@ -60,7 +68,11 @@ void Transform::SetEulerAngles(const Vector3& degrees) {
 }
 
 Vector3 Transform::LossyScale() const {
-    return parent ? parent->LossyScale() * localScale : localScale;
+    if ((known & kScaleKnown) == 0) {
+        worldScale = parent ? parent->LossyScale() * localScale : localScale;
+        known |= kScaleKnown;
+    }
+    return worldScale;
 }
 
 void Transform::SetForward(const Vector3& direction) {
@@ -87,6 +99,7 @@ void Transform::Rotate(const Vector3& degrees, Space relativeTo) {
     const Quaternion turn = Rotation::Euler(degrees);
     if (relativeTo == Space::Self) {
         localRotation = glm::normalize(localRotation * turn);
+        Invalidate();
     } else {
         SetRotation(turn * Rotation());
     }
@@ -113,13 +126,27 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
 }
 
 Matrix4 Transform::LocalToWorldMatrix() const {
-    Matrix4 local = glm::translate(Matrix4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                    glm::scale(Matrix4(1.0f), localScale);
-    return parent ? parent->LocalToWorldMatrix() * local : local;
+    if ((known & kMatrixKnown) == 0) {
+        Matrix4 local = glm::translate(Matrix4(1.0f), localPosition) *
+                        glm::mat4_cast(localRotation) * glm::scale(Matrix4(1.0f), localScale);
+        worldMatrix = parent ? parent->LocalToWorldMatrix() * local : local;
+        known |= kMatrixKnown;
+    }
+    return worldMatrix;
+}
+
+void Transform::Invalidate() {
+    if (known == 0) return;
+    known = 0;
+    for (Transform* child : children) child->Invalidate();
 }
 
 Matrix4 Transform::WorldToLocalMatrix() const {
-    return glm::inverse(LocalToWorldMatrix());
+    if ((known & kInverseKnown) == 0) {
+        inverseWorldMatrix = glm::inverse(LocalToWorldMatrix());
+        known |= kInverseKnown;
+    }
+    return inverseWorldMatrix;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -129,18 +156,19 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         // Local values for the new parent are set first: moving under an active parent may wake
         // the object, and its Awake must already see the kept world pose.
-        const Vector3 worldPosition = Position();
-        const Quaternion worldRotation = Rotation();
-        const Vector3 worldScale = LossyScale();
+        const Vector3 keptPosition = Position();
+        const Quaternion keptRotation = Rotation();
+        const Vector3 keptScale = LossyScale();
         if (newParent != nullptr) {
-            localPosition = newParent->InverseTransformPoint(worldPosition);
-            localRotation = glm::normalize(glm::inverse(newParent->Rotation()) * worldRotation);
-            localScale = DivideKeepingZeroAxes(worldScale, newParent->LossyScale());
+            localPosition = newParent->InverseTransformPoint(keptPosition);
+            localRotation = glm::normalize(glm::inverse(newParent->Rotation()) * keptRotation);
+            localScale = DivideKeepingZeroAxes(keptScale, newParent->LossyScale());
         } else {
-            localPosition = worldPosition;
-            localRotation = worldRotation;
-            localScale = worldScale;
+            localPosition = keptPosition;
+            localRotation = keptRotation;
+            localScale = keptScale;
         }
+        Invalidate();
     }
     Engine::Current().Reparent(GetGameObject(), newParent ? &newParent->GetGameObject() : nullptr);
 }
@@ -190,6 +218,7 @@ void Transform::SetSiblingIndex(std::size_t index) {
     std::erase(siblings, this);
     const std::size_t at = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
+    SceneStructure::Changed();
 }
 
 void Transform::SetAsLastSibling() {

@@ -12,15 +12,25 @@ namespace dv {
 enum class Space { World, Self };
 
 // Position, rotation and scale of a game object relative to its parent, and the hierarchy.
-// World values are computed from the chain of parents on each call.
+// World values are computed from the chain of parents, and kept until this transform or one
+// above it changes.
 class Transform : public Component {
 public:
     Vector3 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(const Vector3& value) { localPosition = value; }
+    void SetLocalPosition(const Vector3& value) {
+        localPosition = value;
+        Invalidate();
+    }
     Quaternion LocalRotation() const { return localRotation; }
-    void SetLocalRotation(const Quaternion& value) { localRotation = glm::normalize(value); }
+    void SetLocalRotation(const Quaternion& value) {
+        localRotation = glm::normalize(value);
+        Invalidate();
+    }
     Vector3 LocalScale() const { return localScale; }
-    void SetLocalScale(const Vector3& value) { localScale = value; }
+    void SetLocalScale(const Vector3& value) {
+        localScale = value;
+        Invalidate();
+    }
     Vector3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const Vector3& degrees);
 
@@ -79,13 +89,27 @@ public:
 
 private:
     friend class Engine;
+    // Bits of `known`: which world values are cached.
+    static constexpr unsigned kMatrixKnown = 1;
+    static constexpr unsigned kRotationKnown = 2;
+    static constexpr unsigned kScaleKnown = 4;
+    static constexpr unsigned kInverseKnown = 8;
+
     Quaternion ParentRotation() const;
+    // Forgets the world values of this transform and everything below it. A value is only ever
+    // cached after its parent's, so below a transform that knows nothing nobody knows anything.
+    void Invalidate();
 
     Vector3 localPosition{0.0f};
     Quaternion localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 localScale{1.0f};
     Transform* parent = nullptr;
     std::vector<Transform*> children;
+    mutable Matrix4 worldMatrix{1.0f};
+    mutable Matrix4 inverseWorldMatrix{1.0f};
+    mutable Quaternion worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable Vector3 worldScale{1.0f};
+    mutable unsigned known = 0;
 };
 
 }  // namespace dv

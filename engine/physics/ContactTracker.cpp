@@ -2,6 +2,8 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/BodyState.h"
 #include "engine/physics/BulletMath.h"
@@ -74,7 +76,7 @@ Collision CollisionFor(const Collider& self, Collider& other,
 }  // namespace
 
 void ContactTracker::Collect(btDispatcher& dispatcher) {
-    current.clear();
+    sightings.clear();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
@@ -93,12 +95,8 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
     }
     began.clear();
     ended.clear();
-    for (auto& [key, touch] : current) {
-        if (!previous.contains(key)) began.push_back(touch);
-    }
-    for (auto& [key, touch] : previous) {
-        if (!current.contains(key) && touch.trigger) ended.push_back(touch);
-    }
+    GroupSightings();
+    FindEnded();
     previous.swap(current);
 }
 
@@ -106,18 +104,50 @@ void ContactTracker::AddPoint(Collider& first, Collider& second, const ContactPo
     const bool ordered = KeyOf(first) < KeyOf(second);
     Collider& a = ordered ? first : second;
     Collider& b = ordered ? second : first;
-    Touch& touch = current[Key{KeyOf(a), KeyOf(b)}];
-    if (!touch.a) {
-        touch.a = &a;
-        touch.b = &b;
-        touch.trigger = a.IsTrigger() || b.IsTrigger();
-    }
-    if (touch.trigger) return;
     ContactPoint seen = point;
     seen.thisCollider = &a;
     seen.otherCollider = &b;
     if (!ordered) seen.normal = -seen.normal;
-    touch.contacts.push_back(seen);
+    sightings.push_back({Key{KeyOf(a), KeyOf(b)}, &a, &b, seen});
+}
+
+// Sightings become this step's pairs, in key order; a pair missing from the last step began,
+// and takes its points along unless a trigger is involved.
+void ContactTracker::GroupSightings() {
+    // Stable: a pair's points keep Bullet's order.
+    std::stable_sort(sightings.begin(), sightings.end(),
+                     [](const Sighting& x, const Sighting& y) { return x.key < y.key; });
+    current.clear();
+    for (std::size_t first = 0; first < sightings.size();) {
+        const Sighting& head = sightings[first];
+        std::size_t end = first + 1;
+        while (end < sightings.size() && sightings[end].key == head.key) ++end;
+        const bool trigger = head.a->IsTrigger() || head.b->IsTrigger();
+        current.push_back({head.key, head.a, head.b, trigger});
+        if (!Contains(previous, head.key)) {
+            Touch& touch = began.emplace_back(Touch{head.a, head.b, trigger, {}});
+            if (!trigger) {
+                for (std::size_t i = first; i < end; ++i)
+                    touch.contacts.push_back(sightings[i].point);
+            }
+        }
+        first = end;
+    }
+}
+
+void ContactTracker::FindEnded() {
+    for (const Pair& pair : previous) {
+        if (pair.trigger && !Contains(current, pair.key)) {
+            ended.push_back(Touch{pair.a, pair.b, true, {}});
+        }
+    }
+}
+
+bool ContactTracker::Contains(const std::vector<Pair>& pairs, const Key& key) {
+    const auto found =
+        std::lower_bound(pairs.begin(), pairs.end(), key,
+                         [](const Pair& pair, const Key& k) { return pair.key < k; });
+    return found != pairs.end() && found->key == key;
 }
 
 void ContactTracker::Dispatch() {
@@ -167,8 +197,8 @@ void ContactTracker::DispatchCollision(const Touch& touch) {
 
 void ContactTracker::Forget(const Collider& collider) {
     const std::uint64_t key = KeyOf(collider);
-    std::erase_if(previous, [key](const auto& entry) {
-        return entry.first.first == key || entry.first.second == key;
+    std::erase_if(previous, [key](const Pair& pair) {
+        return pair.key.first == key || pair.key.second == key;
     });
     auto involves = [&collider](const Touch& touch) {
         return touch.a.Get() == &collider || touch.b.Get() == &collider;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -34,14 +33,34 @@ private:
         // Seen from A: normals point from B towards A.
         std::vector<ContactPoint> contacts;
     };
+    // A pair touching after a step; A has the lower id.
+    struct Pair {
+        Key key;
+        Ref<Collider> a;
+        Ref<Collider> b;
+        bool trigger = false;
+    };
+    // One point of this step, filed under its pair and already seen from A.
+    struct Sighting {
+        Key key;
+        Collider* a;
+        Collider* b;
+        ContactPoint point;
+    };
 
     void AddPoint(Collider& first, Collider& second, const ContactPoint& point);
+    void GroupSightings();
+    void FindEnded();
+    static bool Contains(const std::vector<Pair>& pairs, const Key& key);
     void DispatchTriggerEnter(const Touch& touch);
     void DispatchTriggerExit(const Touch& touch);
     void DispatchCollision(const Touch& touch);
 
-    std::map<Key, Touch> previous;
-    std::map<Key, Touch> current;
+    // Pairs sorted by key; rebuilt every step into buffers that are kept, since a step touches
+    // a hundred pairs or so.
+    std::vector<Pair> previous;
+    std::vector<Pair> current;
+    std::vector<Sighting> sightings;
     std::vector<Touch> began;
     std::vector<Touch> ended;
 };

@@ -15,7 +15,9 @@
 namespace dv {
 
 Camera* Camera::Main() {
-    const std::vector<Camera*> cameras = Object::FindObjectsOfType<Camera>();
+    // No copy: game code asks for the main camera many times a frame, and nothing below runs
+    // hooks that could change the scenes.
+    const std::vector<Camera*>& cameras = detail::ObjectsOfType<Camera>(false);
     for (Camera* camera : cameras) {
         if (camera->IsActive() && camera->GetGameObject().CompareTag("MainCamera")) return camera;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/render/Camera.h"
 #include "engine/render/NullRenderer.h"
 
 namespace dv {
@@ -14,7 +15,12 @@ RenderSystem::RenderSystem(std::unique_ptr<Renderer> initialRenderer, int width,
 
 void RenderSystem::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Render) return;
-    renderer->Render(builder.Build(targetWidth, targetHeight));
+    if (renderer->WantsFrames()) {
+        renderer->Render(builder.Build(targetWidth, targetHeight));
+        return;
+    }
+    // No frame, but screen points still map through the cameras at the target's size.
+    for (Camera* camera : Camera::AllActive()) camera->SetTargetSize(targetWidth, targetHeight);
 }
 
 std::unique_ptr<Renderer> RenderSystem::SetRenderer(std::unique_ptr<Renderer> value) {

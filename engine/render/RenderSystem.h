@@ -8,10 +8,11 @@
 
 namespace dv {
 
-// Draws the loaded scenes with its renderer in the Render phase of every frame.
+// Draws the loaded scenes with its renderer in the Render phase of every frame (builds no frame
+// for a renderer that wants none, such as the idle NullRenderer of headless runs).
 class RenderSystem : public EngineSystem {
 public:
-    // INITIALRENDERER draws (a NullRenderer when none); the target is WIDTH × HEIGHT pixels.
+    // INITIALRENDERER draws (an idle NullRenderer when none); the target is WIDTH × HEIGHT pixels.
     explicit RenderSystem(std::unique_ptr<Renderer> initialRenderer = nullptr, int width = 540,
                           int height = 960);
 

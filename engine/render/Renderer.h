@@ -8,12 +8,15 @@
 
 namespace dv {
 
-// Draws what FrameBuilder produced. Backends: NullRenderer (headless, counts) and GlRenderer.
+// Draws what FrameBuilder produced. Backends: NullRenderer (headless: idle, or counting) and
+// GlRenderer.
 class Renderer {
 public:
     virtual ~Renderer() = default;
     // Draws FRAME, then calls the overlay drawer.
     virtual void Render(const RenderFrame& frame) = 0;
+    // False for a renderer with no use for frames: none is built or handed to Render then.
+    virtual bool WantsFrames() const { return true; }
 
     const RenderStats& Stats() const { return stats; }
     void SetOverlayDrawer(OverlayDrawer drawer) { overlay = std::move(drawer); }

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneStructure.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -193,20 +194,38 @@ PointerHandler* EventSystem::FindHandler(Graphic* hit, bool (PointerHandler::*wa
     return nullptr;
 }
 
-std::vector<Canvas*> EventSystem::CanvasesInDrawOrder() {
-    std::vector<Canvas*> canvases = Object::FindObjectsOfType<Canvas>();
-    std::erase_if(canvases, [](const Canvas* canvas) {
-        return !canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas();
-    });
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
+const std::vector<EventSystem::CanvasGraphics>& EventSystem::RootCanvases() const {
+    if (rootCanvasesVersion == SceneStructure::Version()) return rootCanvases;
+    rootCanvases.clear();
+    for (Canvas* canvas : Object::FindObjectsOfType<Canvas>()) {
+        if (!canvas->IsRootCanvas()) continue;
+        CanvasGraphics& entry = rootCanvases.emplace_back();
+        entry.canvas = canvas;
+        for (const GameObject* object : canvas->GetGameObject().SelfAndDescendants(false)) {
+            for (Graphic* graphic : object->GetComponents<Graphic>()) {
+                entry.graphics.emplace_back(graphic, graphic->GetComponent<RectTransform>());
+            }
+        }
+    }
+    rootCanvasesVersion = SceneStructure::Version();
+    return rootCanvases;
+}
+
+std::vector<const EventSystem::CanvasGraphics*> EventSystem::CanvasesInDrawOrder() const {
+    std::vector<const CanvasGraphics*> canvases;
+    for (const CanvasGraphics& entry : RootCanvases()) {
+        if (entry.canvas->IsActiveAndEnabled()) canvases.push_back(&entry);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const CanvasGraphics* a, const CanvasGraphics* b) {
+                         return a->canvas->sortingOrder < b->canvas->sortingOrder;
+                     });
     return canvases;
 }
 
-bool EventSystem::TakesRaycast(const Graphic& graphic, Vector2 screenPoint) {
+bool EventSystem::TakesRaycast(const Graphic& graphic, const RectTransform* rect,
+                               Vector2 screenPoint) {
     if (!graphic.IsActiveAndEnabled() || !graphic.RaycastTarget()) return false;
-    const auto* rect = graphic.GetComponent<RectTransform>();
     return rect != nullptr && rect->Contains(screenPoint) &&
            UnderEnabledCanvases(graphic.GetGameObject());
 }
@@ -214,11 +233,9 @@ bool EventSystem::TakesRaycast(const Graphic& graphic, Vector2 screenPoint) {
 Graphic* EventSystem::Raycast(Vector2 screenPoint) const {
     // Walk in draw order; the last graphic hit is the one on top.
     Graphic* topmost = nullptr;
-    for (const Canvas* canvas : CanvasesInDrawOrder()) {
-        for (const GameObject* object : canvas->GetGameObject().SelfAndDescendants(false)) {
-            for (Graphic* graphic : object->GetComponents<Graphic>()) {
-                if (TakesRaycast(*graphic, screenPoint)) topmost = graphic;
-            }
+    for (const CanvasGraphics* canvas : CanvasesInDrawOrder()) {
+        for (const auto& [graphic, rect] : canvas->graphics) {
+            if (TakesRaycast(*graphic, rect, screenPoint)) topmost = graphic;
         }
     }
     return topmost;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -13,6 +15,7 @@ namespace dv {
 
 class Canvas;
 class Graphic;
+class RectTransform;
 
 // Routes pointer input to the UI before the world sees it. Add it to the engine after Input:
 // at EarlyUpdate it replays the frame's pointer events in order against the active canvases.
@@ -74,11 +77,24 @@ private:
     const PointerRoute* FindRoute(int pointerId) const;
     static PointerEventData DataFor(const PointerRoute& route, Vector2 position);
     static PointerHandler* FindHandler(Graphic* hit, bool (PointerHandler::*wants)() const);
-    static std::vector<Canvas*> CanvasesInDrawOrder();
-    static bool TakesRaycast(const Graphic& graphic, Vector2 screenPoint);
+    // A root canvas and the graphics below it that could take a raycast, in walk order.
+    struct CanvasGraphics {
+        Canvas* canvas = nullptr;
+        std::vector<std::pair<Graphic*, const RectTransform*>> graphics;
+    };
+
+    // The root canvases of the loaded scenes with their graphics; kept while the scenes keep
+    // their structure, since raycasts run for every pointer on every frame.
+    const std::vector<CanvasGraphics>& RootCanvases() const;
+    // The enabled root canvases in draw order.
+    std::vector<const CanvasGraphics*> CanvasesInDrawOrder() const;
+    static bool TakesRaycast(const Graphic& graphic, const RectTransform* rect,
+                             Vector2 screenPoint);
 
     std::vector<PointerRoute> routes;
     bool reportedMissingInput = false;
+    mutable std::vector<CanvasGraphics> rootCanvases;
+    mutable std::uint64_t rootCanvasesVersion = 0;
 };
 
 }  // namespace dv

@@ -23,7 +23,7 @@ MeshRenderer* AddShape(MeshKind kind, const Vector3& position) {
     return renderer;
 }
 
-// A street of three boxes and two spheres seen by one camera, drawn headless.
+// A street of three boxes and two spheres seen by one camera, counted headless.
 class RenderSystemTest : public ::testing::Test {
 protected:
     RenderSystemTest() {
@@ -35,7 +35,8 @@ protected:
     const RenderStats& Stats() { return system.GetRenderer().Stats(); }
 
     Engine engine;
-    RenderSystem& system = engine.AddSystem<RenderSystem>();
+    RenderSystem& system =
+        engine.AddSystem<RenderSystem>(std::make_unique<NullRenderer>(NullRenderer::Mode::Count));
     Camera* camera = GameObject::Create("Camera")->AddComponent<Camera>();
 };
 
@@ -132,11 +133,25 @@ TEST_F(RenderSystemTest, OverlayDrawerRunsAfterEachFrameWithTheTargetSize) {
 
 TEST_F(RenderSystemTest, SwappingTheRendererHandsBackThePreviousOne) {
     engine.Tick();
-    std::unique_ptr<Renderer> first = system.SetRenderer(std::make_unique<NullRenderer>());
+    std::unique_ptr<Renderer> first =
+        system.SetRenderer(std::make_unique<NullRenderer>(NullRenderer::Mode::Count));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Stats().frames, 1);
     engine.Tick();
     EXPECT_EQ(Stats().frames, 1) << "the new renderer counts from its own first frame";
+}
+
+TEST_F(RenderSystemTest, IdleRendererGetsNoFramesButCamerasStillLearnTheTargetSize) {
+    system.SetRenderer(nullptr);
+    int overlays = 0;
+    system.GetRenderer().SetOverlayDrawer([&](int, int) { ++overlays; });
+    system.SetTargetSize(300, 600);
+    engine.RunFrames(2);
+    EXPECT_FALSE(system.GetRenderer().WantsFrames());
+    EXPECT_EQ(Stats().frames, 0);
+    EXPECT_EQ(overlays, 0) << "nothing is drawn, not even the overlay";
+    EXPECT_EQ(camera->TargetWidth(), 300);
+    EXPECT_EQ(camera->TargetHeight(), 600);
 }
 
 }  // namespace

@@ -264,7 +264,7 @@ TEST(UiDrawScreenshotTest, ScreenshotShowsTheUiAndHeadlessFramesDrawNothing) {
     ASSERT_TRUE(UiOverlay::Attach(system));
     auto* panel = scene.AddWidget("Panel", Layout::Centered({400, 200}, {0, -600}));
     panel->AddComponent<Image>()->SetColor(Color::Red());
-    scene.engine.RunFrames(3);  // the headless renderer calls the overlay with no GL about
+    scene.engine.RunFrames(3);  // headless frames first: the idle renderer draws nothing
 
     const auto file = folder / "ui.png";
     ASSERT_TRUE(Screenshot::Capture(scene.engine, file));

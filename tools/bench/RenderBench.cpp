@@ -14,6 +14,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
@@ -120,10 +121,11 @@ void BM_TownFrameGl(benchmark::State& state) {
 }
 BENCHMARK(BM_TownFrameGl)->Unit(benchmark::kMillisecond);
 
-// The same frame drawn headless: the engine loop, particles and building the draw lists.
+// The same frame counted headless: the engine loop, particles and building the draw lists.
 void BM_TownFrameHeadless(benchmark::State& state) {
     dv::Engine engine;
-    engine.AddSystem<dv::RenderSystem>();
+    engine.AddSystem<dv::RenderSystem>(
+        std::make_unique<dv::NullRenderer>(dv::NullRenderer::Mode::Count));
     BuildTown();
     engine.RunFrames(60);
     for (auto _ : state) engine.Tick();
