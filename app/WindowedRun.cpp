@@ -14,6 +14,7 @@
 #include "engine/device/FramePacer.h"
 #include "engine/device/GameWindow.h"
 #include "engine/device/WindowEvents.h"
+#include "engine/input/Input.h"
 #include "engine/render/GlRenderer.h"
 
 namespace dv::app {
@@ -46,8 +47,12 @@ std::optional<int> WindowedRun::Play(const AppOptions& options) {
     Engine& engine = session.GetEngine();
     WindowEvents events(*window);
     events.ApplyDrawableSize(engine);
-    events.SetFocusHandler(
-        [](bool focused) { spdlog::info("Window {} the focus", focused ? "got" : "lost"); });
+    events.SetFocusHandler([&engine](bool focused) {
+        spdlog::info("Window {} the focus", focused ? "got" : "lost");
+        // A phone app sent to the background pauses its level; the window's focus stands in.
+        if (Input* input = engine.GetSystem<Input>(); input != nullptr && !focused)
+            input->LoseFocus();
+    });
     FramePacer pacer;
     int frame = 0;
     while (!engine.IsQuitRequested() && (!options.frames || frame < *options.frames)) {

@@ -58,6 +58,10 @@ void Input::PressBack() {
     backQueued = true;
 }
 
+void Input::LoseFocus() {
+    focusLossQueued = true;
+}
+
 void Input::SetScreenSize(int width, int height) {
     if (width <= 0 || height <= 0) {
         spdlog::warn("Input: screen size {}x{} refused; keeping {}x{}", width, height, screenSize.x,
@@ -76,6 +80,8 @@ void Input::BeginFrame() {
     frameEvents.swap(queuedEvents);
     backPressed = backQueued;
     backQueued = false;
+    focusLost = focusLossQueued;
+    focusLossQueued = false;
     DropFinishedPointers();
     for (Pointer& pointer : pointers) {
         pointer.touchEndsThisFrame = pointer.touchEndsNextFrame;
@@ -213,6 +219,10 @@ float Input::HorizontalDrag() {
 
 bool Input::BackPressed() {
     return current != nullptr && current->backPressed;
+}
+
+bool Input::FocusLost() {
+    return current != nullptr && current->focusLost;
 }
 
 Vector2 Input::ScreenSize() {

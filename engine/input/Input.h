@@ -12,7 +12,7 @@
 
 namespace dv {
 
-// Pointer, touch and back-button input. Whatever drives the frame (the window, the autoplay bot,
+// Pointer, touch, back-button and focus input. Whatever drives the frame (the window, the autoplay bot,
 // a test) feeds events between frames; at EarlyUpdate they become the state that game code reads
 // for the whole frame through the static queries.
 //
@@ -36,6 +36,9 @@ public:
     void PointerUp(Vector2 screenPos, int id = 0);
     // The phone's back button (Escape on a desktop); seen on the next frame only.
     void PressBack();
+    // The window lost the keyboard focus (the phone's app went to the background); seen on the
+    // next frame only.
+    void LoseFocus();
     // The drawable size in pixels, e.g. 1080 x 1920; applies at once. Non-positive is refused.
     void SetScreenSize(int width, int height);
 
@@ -65,6 +68,8 @@ public:
     static float HorizontalDrag();
     // True on the frame after PressBack().
     static bool BackPressed();
+    // True on the frame after LoseFocus().
+    static bool FocusLost();
     // The screen in pixels; 1080 x 1920 until a size is set or without an Input system.
     static Vector2 ScreenSize();
 
@@ -89,6 +94,8 @@ private:
     Vector2 screenSize{kDefaultScreenWidth, kDefaultScreenHeight};
     bool backQueued = false;
     bool backPressed = false;
+    bool focusLossQueued = false;
+    bool focusLost = false;
     std::int64_t stateFrame = 0;
 };
 

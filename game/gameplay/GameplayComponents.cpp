@@ -13,6 +13,7 @@
 #include "game/gameplay/MoveToObject.h"
 #include "game/gameplay/OffImage.h"
 #include "game/gameplay/PanelManager.h"
+#include "game/gameplay/PauseOnBack.h"
 #include "game/gameplay/PausePanel.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/gameplay/PlayerHealth.h"
@@ -47,6 +48,7 @@ void RegisterGameplayComponents(dv::ComponentRegistry& registry) {
     registry.Register<Spawner>("Spawner");
     registry.Register<MoveHeliCopterOnTrigger>("MoveHeliCopterOnTrigger");
     registry.Register<FallChecker>("FallChecker");
+    registry.Register<PauseOnBack>("PauseOnBack");
 }
 
 }  // namespace QX

@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/sceneio/SceneBuildList.h"
@@ -204,6 +205,37 @@ TEST_F(GamePlayScene, TapOnTheFirstSoldierSpendsARoundAndHitsItPastTheTutorial) 
     EXPECT_EQ(hud->BulletCountText->text, "x4");
     EXPECT_LT(enemy->totalHealth, 100.0f) << "the throw reached the soldier";
     EXPECT_FALSE(tutorial->ActiveInHierarchy()) << "a hit soldier drops its hint";
+}
+
+// The phone's back button (Escape) and the app losing the focus pause a level in play as the
+// HUD's pause button does; once paused, neither does anything more.
+TEST_F(GamePlayScene, BackOrFocusLossPausesALevelInPlayLikeThePauseButton) {
+    struct Signal {
+        const char* name;
+        void (Input::*feed)();
+    };
+    for (const Signal signal : {Signal{"back", &Input::PressBack},
+                                Signal{"focus loss", &Input::LoseFocus}}) {
+        SCOPED_TRACE(signal.name);
+        ASSERT_TRUE(LoadAt(0));
+        Frames(10);
+        GameObject* panel = Named("PausePanel");
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(Manager().currentGameState, QX::GameState::Playing);
+        EXPECT_FALSE(panel->ActiveInHierarchy());
+
+        Input& input = *engine.GetSystem<Input>();
+        (input.*signal.feed)();
+        Frames(2);
+        EXPECT_EQ(Manager().currentGameState, QX::GameState::Pause);
+        EXPECT_TRUE(panel->ActiveInHierarchy()) << "the pause panel opens as for a tap";
+
+        panel->SetActive(false);  // a second signal while paused must not reopen it
+        (input.*signal.feed)();
+        Frames(2);
+        EXPECT_FALSE(panel->ActiveInHierarchy());
+        EXPECT_EQ(Manager().currentGameState, QX::GameState::Pause);
+    }
 }
 
 // The built-in player, playing through the same taps as a person, wins each of the ten layouts

@@ -234,13 +234,27 @@ TEST_F(InputTest, ABadTouchIndexLogsAndGivesAnEndedTouch) {
     EXPECT_EQ(Input::GetTouch(-1).phase, TouchPhase::Ended);
 }
 
-TEST_F(InputTest, BackPressIsSeenOnTheNextFrameOnly) {
-    input.PressBack();
-    EXPECT_FALSE(Input::BackPressed());
-    engine.Tick();
-    EXPECT_TRUE(Input::BackPressed());
-    engine.Tick();
-    EXPECT_FALSE(Input::BackPressed());
+TEST_F(InputTest, BackPressAndFocusLossAreEachSeenOnTheNextFrameOnly) {
+    struct Signal {
+        const char* name;
+        void (Input::*feed)();
+        bool (*seen)();
+        bool (*other)();
+    };
+    const Signal signals[] = {
+        {"back", &Input::PressBack, &Input::BackPressed, &Input::FocusLost},
+        {"focus loss", &Input::LoseFocus, &Input::FocusLost, &Input::BackPressed},
+    };
+    for (const Signal& signal : signals) {
+        SCOPED_TRACE(signal.name);
+        (input.*signal.feed)();
+        EXPECT_FALSE(signal.seen());
+        engine.Tick();
+        EXPECT_TRUE(signal.seen());
+        EXPECT_FALSE(signal.other()) << "one signal does not raise the other";
+        engine.Tick();
+        EXPECT_FALSE(signal.seen());
+    }
 }
 
 TEST_F(InputTest, ScreenSizeRefusesNonPositiveSizes) {
@@ -269,6 +283,7 @@ TEST(InputAbsentTest, QueriesAnswerNothingWithoutAnInputSystem) {
     EXPECT_FALSE(Input::GetMouseButton(0));
     EXPECT_FALSE(Input::GetMouseButtonUp(0));
     EXPECT_FALSE(Input::BackPressed());
+    EXPECT_FALSE(Input::FocusLost());
     EXPECT_EQ(Input::TouchCount(), 0);
     EXPECT_EQ(Input::HorizontalDrag(), 0.0f);
     EXPECT_EQ(Input::MousePosition(), Vector2(0.0f));
