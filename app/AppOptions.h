@@ -24,7 +24,7 @@ struct AppOptions {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::string> scene;
     // --autoplay N [--level L]: the built-in player plays N levels headless from index L;
-    // with --screenshot, L is the saved level index the level scene shows.
+    // with --screenshot or --scene, L is the saved level index the level scene shows.
     std::optional<int> autoplay;
     int level = 0;
     // dustvale events [--since T] [--name PREFIX]

@@ -46,7 +46,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
             ->check(CLI::PositiveNumber);
     CLI::Option* level =
         cli.add_option("--level", options.level,
-                       "level index 0..9 that --autoplay starts at or --screenshot shows")
+                       "level index 0..9 that --autoplay starts at or the level scene shows")
             ->check(CLI::Range(0, 9));
     CLI::App* events = cli.add_subcommand("events", "print the analytics events the game recorded");
     events->fallthrough();  // --profile may follow the subcommand too
@@ -61,8 +61,8 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
         return std::nullopt;
     }
     // A level index alone would be ignored.
-    if (level->count() > 0 && autoplay->count() == 0 && !options.screenshot) {
-        std::cerr << "--level requires --autoplay or --screenshot\n";
+    if (level->count() > 0 && autoplay->count() == 0 && !options.screenshot && !options.scene) {
+        std::cerr << "--level requires --autoplay, --screenshot or --scene\n";
         exitCode = 106;  // CLI11's code for a missing companion option
         return std::nullopt;
     }
