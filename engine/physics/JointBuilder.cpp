@@ -10,6 +10,9 @@
 namespace dv {
 
 namespace {
+constexpr float kJointedSleepLinear = 1.6f;   // m/s
+constexpr float kJointedSleepAngular = 2.5f;  // rad/s
+
 bool InWorld(const Rigidbody* body) {
     return body != nullptr && body->State().registered && body->State().inWorld;
 }
@@ -64,6 +67,10 @@ bool JointBuilder::Build(Joint& joint, btDiscreteDynamicsWorld& world) {
     state.constraint = joint.CreateConstraint(a, b, frameA, frameB);
     state.bodyA = &a;
     state.bodyB = connected != nullptr ? &b : nullptr;
+    // Jointed bodies tremble a little at their limits and would never sleep at the default
+    // thresholds; these are the ones usual for ragdolls.
+    a.setSleepingThresholds(kJointedSleepLinear, kJointedSleepAngular);
+    if (connected != nullptr) b.setSleepingThresholds(kJointedSleepLinear, kJointedSleepAngular);
     world.addConstraint(state.constraint.get(), !joint.EnableCollision());
     UpdateEnabled(joint);
     return true;

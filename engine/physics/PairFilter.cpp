@@ -14,6 +14,16 @@ bool GroupsMatch(const btBroadphaseProxy* a, const btBroadphaseProxy* b) {
     return (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
            (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0;
 }
+
+// Two solids that neither move by forces: no contact would push either, and such a pair reports
+// nothing, so it is never worked out (a standing soldier's parts touch each other and the floor).
+bool BothUnmovedSolids(const btBroadphaseProxy* a, const btBroadphaseProxy* b,
+                       const CollisionTag& tagA, const CollisionTag& tagB) {
+    const auto* objectA = static_cast<const btCollisionObject*>(a->m_clientObject);
+    const auto* objectB = static_cast<const btCollisionObject*>(b->m_clientObject);
+    return tagA.kind != CollisionTag::Kind::Trigger && tagB.kind != CollisionTag::Kind::Trigger &&
+           objectA->isStaticOrKinematicObject() && objectB->isStaticOrKinematicObject();
+}
 }  // namespace
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
@@ -24,6 +34,7 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy
     if (!layers.Collides(tagA->layer, tagB->layer)) return false;
     if (!tagA->hasSolids || !tagB->hasSolids) return false;
     if (tagA->body == nullptr && tagB->body == nullptr) return false;
+    if (BothUnmovedSolids(a, b, *tagA, *tagB)) return false;
     return tagA->body != tagB->body;
 }
 

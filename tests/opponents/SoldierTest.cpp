@@ -183,6 +183,22 @@ TEST_F(SoldierTest, KillDuringTheGetUpBlendSendsItBackDown) {
     EXPECT_LT(Y(kHips), 0.6f);
 }
 
+// A dead body lies still and sleeps, as every other dead body does: a ragdoll that trembles at
+// its joint limits for ever costs every later physics step of the level.
+TEST_F(SoldierTest, AKilledSoldierComesToRestAndItsBodySleeps) {
+    LoadWith({Unit("Soldier", "Soldier", {0.0f, 0.0f, 10.0f})});
+    ThrowAt(kHead);
+    ASSERT_LE(Soldier("Soldier").totalHealth, 0.0f);
+    Seconds(6.0f);
+    for (const auto& part : Soldier("Soldier").ragdolls) {
+        ASSERT_TRUE(part);
+        SCOPED_TRACE(part->GetGameObject().Name());
+        EXPECT_FALSE(part->IsKinematic());
+        EXPECT_TRUE(part->IsSleeping());
+    }
+    EXPECT_LT(Y(kHips), 0.6f) << "asleep on the ground, not in the air";
+}
+
 TEST_F(SoldierTest, InAttackRangeItStopsAndEveryStrikeCostsADamageStep) {
     LoadWith({Unit("Soldier", "Soldier", {0.0f, 0.0f, 5.0f},
                    {{"EnemyController", {{"EnemySpeed", 2.0}}}})});
