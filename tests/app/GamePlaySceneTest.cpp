@@ -212,10 +212,10 @@ TEST_F(GamePlayScene, TapOnTheFirstSoldierSpendsARoundAndHitsItPastTheTutorial) 
 TEST_F(GamePlayScene, BackOrFocusLossPausesALevelInPlayLikeThePauseButton) {
     struct Signal {
         const char* name;
-        void (Input::*feed)();
+        void (*feed)(Input&);
     };
-    for (const Signal signal : {Signal{"back", &Input::PressBack},
-                                Signal{"focus loss", &Input::LoseFocus}}) {
+    for (const Signal signal : {Signal{"back", [](Input& in) { in.PressBack(); }},
+                                Signal{"focus loss", [](Input& in) { in.LoseFocus(); }}}) {
         SCOPED_TRACE(signal.name);
         ASSERT_TRUE(LoadAt(0));
         Frames(10);
@@ -225,13 +225,13 @@ TEST_F(GamePlayScene, BackOrFocusLossPausesALevelInPlayLikeThePauseButton) {
         EXPECT_FALSE(panel->ActiveInHierarchy());
 
         Input& input = *engine.GetSystem<Input>();
-        (input.*signal.feed)();
+        signal.feed(input);
         Frames(2);
         EXPECT_EQ(Manager().currentGameState, QX::GameState::Pause);
         EXPECT_TRUE(panel->ActiveInHierarchy()) << "the pause panel opens as for a tap";
 
         panel->SetActive(false);  // a second signal while paused must not reopen it
-        (input.*signal.feed)();
+        signal.feed(input);
         Frames(2);
         EXPECT_FALSE(panel->ActiveInHierarchy());
         EXPECT_EQ(Manager().currentGameState, QX::GameState::Pause);

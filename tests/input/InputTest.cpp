@@ -237,17 +237,17 @@ TEST_F(InputTest, ABadTouchIndexLogsAndGivesAnEndedTouch) {
 TEST_F(InputTest, BackPressAndFocusLossAreEachSeenOnTheNextFrameOnly) {
     struct Signal {
         const char* name;
-        void (Input::*feed)();
+        void (*feed)(Input&);
         bool (*seen)();
         bool (*other)();
     };
     const Signal signals[] = {
-        {"back", &Input::PressBack, &Input::BackPressed, &Input::FocusLost},
-        {"focus loss", &Input::LoseFocus, &Input::FocusLost, &Input::BackPressed},
+        {"back", [](Input& in) { in.PressBack(); }, &Input::BackPressed, &Input::FocusLost},
+        {"focus loss", [](Input& in) { in.LoseFocus(); }, &Input::FocusLost, &Input::BackPressed},
     };
     for (const Signal& signal : signals) {
         SCOPED_TRACE(signal.name);
-        (input.*signal.feed)();
+        signal.feed(input);
         EXPECT_FALSE(signal.seen());
         engine.Tick();
         EXPECT_TRUE(signal.seen());
