@@ -202,5 +202,33 @@ TEST_F(LevelPicture, FirstStopOfTheFirstLevelShowsItsSkySoldiersAndHud) {
     EXPECT_GT(sky, area / 3) << "the sky shows around the glyphs";
 }
 
+// The fail panel over the level: its caption's glyphs are drawn in the caption's own colour,
+// with the card behind showing between them.
+TEST_F(LevelPicture, FailPanelShowsItsCaptionOverTheLevel) {
+    ASSERT_TRUE(LoadAt(0));
+    Seconds(0.5f);
+    Manager().Die(false);
+    Seconds(2.0f);  // the panel opens 1.5 s after the loss
+    ASSERT_TRUE(Manager().GameFailPanel);
+    ASSERT_TRUE(Manager().GameFailPanel->ActiveInHierarchy());
+    ASSERT_TRUE(Manager().GameFailLevelTxt);
+    const Text& caption = *Manager().GameFailLevelTxt;
+    EXPECT_EQ(caption.text, "LEVEL 1 Failed");
+    ASSERT_TRUE(TakePicture());
+
+    const Rect area = caption.GetComponent<RectTransform>()->ScreenRect();
+    const Color ink = caption.GetColor();
+    const Texel behind = At(static_cast<int>(area.x) + 2, static_cast<int>(area.y) + 2);
+    const int glyphs = Count(area, [&](int, int, const Texel& t) { return Distance(t, ink) <= 8; });
+    const int card = Count(area, [&](int, int, const Texel& t) {
+        return std::abs(t.r - behind.r) + std::abs(t.g - behind.g) + std::abs(t.b - behind.b) <= 6;
+    });
+    const auto size = static_cast<int>(area.width * area.height);
+    EXPECT_GT(Distance(behind, ink), 60) << "the caption stands out from its card";
+    EXPECT_GT(glyphs, size / 25) << "the caption's glyphs";
+    EXPECT_GT(card, size / 3) << "the card shows around them";
+    EXPECT_FALSE(Manager().GampePlayPanel->ActiveInHierarchy()) << "the HUD made way";
+}
+
 }  // namespace
 }  // namespace dv
