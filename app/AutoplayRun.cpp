@@ -55,7 +55,7 @@ void AutoplayRun::PlayToResult(AutoplayRow& row) {
     const int frames = static_cast<int>(kTimeoutSeconds) * kFramesPerSecond;
     for (int frame = 0; frame < frames && !engine.IsQuitRequested(); ++frame) {
         bot.BeforeFrame(input);
-        engine.Tick();
+        Frame();
         const QX::GamePlayManager* level = QX::GamePlayManager::Instance.Get();
         if (level == nullptr) break;  // the level left its scene
         if (!end && level->currentGameState == QX::GameState::GameEnd)
@@ -80,12 +80,17 @@ bool AutoplayRun::LoadLevel(int index) {
     profile->SetCurrentLevel(index);
     if (!engine.Scenes().Load(kLevelScene)) return false;
     // The scene takes over at the end of this frame; its components start on the next.
-    engine.Tick();
+    Frame();
     if (engine.Scenes().Active().Name() != kLevelScene || !QX::GamePlayManager::Instance) {
         spdlog::error("Autoplay: the scene '{}' did not load with a GamePlayManager", kLevelScene);
         return false;
     }
     return true;
+}
+
+void AutoplayRun::Frame() {
+    engine.Tick();
+    if (afterFrame) afterFrame();
 }
 
 void AutoplayRun::AdvanceProfile(int index) {

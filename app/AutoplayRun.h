@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
+#include <utility>
 
 #include "app/AutoplayBot.h"
 #include "app/AutoplayRow.h"
@@ -24,6 +26,10 @@ public:
     // ENGINE has started (the boot scene woke the profile).
     explicit AutoplayRun(Engine& running) : engine(running) {}
 
+    // Runs HOOK after every frame the bot plays (a window shows the frame and takes its
+    // events there).
+    void AfterEachFrame(std::function<void()> hook) { afterFrame = std::move(hook); }
+
     // Plays COUNT levels from index FIRST (the index after 9 is 0, and the level multiplier
     // grows by 10 there) and prints the table to OUT. The process exit code: 0 when every
     // level reached its end, 4 when one ran out of time or did not load (the run stops there).
@@ -36,6 +42,7 @@ public:
 
 private:
     bool LoadLevel(int index);
+    void Frame();
     // Lets the bot play the loaded level until its result panel shows or time runs out.
     void PlayToResult(AutoplayRow& row);
     static void AdvanceProfile(int index);
@@ -47,6 +54,7 @@ private:
 
     Engine& engine;
     AutoplayBot bot;
+    std::function<void()> afterFrame;
 };
 
 }  // namespace dv::app

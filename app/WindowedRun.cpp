@@ -1,9 +1,11 @@
 #include "app/WindowedRun.h"
 
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <string>
 
+#include "app/AutoplayRun.h"
 #include "app/GameSession.h"
 #include "engine/audio/OpenAlDevice.h"
 #include "engine/core/Engine.h"
@@ -54,6 +56,16 @@ std::optional<int> WindowedRun::Play(const AppOptions& options) {
             input->LoseFocus();
     });
     FramePacer pacer;
+    if (options.autoplay) {
+        // The built-in player in a window: a demo to watch, paced like a person's game.
+        AutoplayRun run(engine);
+        run.AfterEachFrame([&] {
+            window->SwapBuffers();
+            pacer.Wait();
+            events.Pump(engine);
+        });
+        return run.Play(options.level, *options.autoplay, options.seed, std::cout);
+    }
     int frame = 0;
     while (!engine.IsQuitRequested() && (!options.frames || frame < *options.frames)) {
         events.Pump(engine);

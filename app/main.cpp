@@ -10,8 +10,8 @@
 #include "platform/analytics/EventLogPrinter.h"
 
 namespace {
-// Without a display, a plain start plays this many frames headless.
-constexpr int kDemoFrames = 600;
+// Without a display, a plain start lets the built-in player play this many levels headless.
+constexpr int kDemoLevels = 3;
 
 int PrintEvents(const dv::app::AppOptions& options) {
     std::string error;
@@ -31,9 +31,8 @@ int main(int argc, char** argv) {
     if (!options) return exitCode;
     dv::Log::Configure(*dv::Log::ParseLevel(options->logLevel));
     if (options->command == dv::app::AppOptions::Command::PrintEvents) return PrintEvents(*options);
-    // A screenshot renders offscreen whatever the machine has; the built-in player plays
-    // headless.
-    if (!options->headless && !options->screenshot && !options->autoplay) {
+    // A screenshot renders offscreen whatever the machine has.
+    if (!options->headless && !options->screenshot) {
         if (dv::app::WindowedRun::DisplayAvailable()) {
             if (const auto windowedExit = dv::app::WindowedRun::Play(*options))
                 return *windowedExit;
@@ -46,11 +45,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dustvale: %s\n", error.c_str());
         return 2;
     }
-    if (options->autoplay) {
-        dv::app::AutoplayRun run(session.GetEngine());
-        return run.Play(options->level, *options->autoplay, options->seed, std::cout);
-    }
-    if (options->screenshot)
+    if (!options->autoplay && options->screenshot)
         return session.TakeScreenshot(*options->screenshot, options->frames.value_or(1));
-    return session.RunHeadless(options->frames.value_or(kDemoFrames));
+    if (!options->autoplay && options->frames) return session.RunHeadless(*options->frames);
+    dv::app::AutoplayRun run(session.GetEngine());
+    return run.Play(options->level, options->autoplay.value_or(kDemoLevels), options->seed,
+                    std::cout);
 }

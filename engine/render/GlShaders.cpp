@@ -2,8 +2,9 @@
 
 namespace dv {
 
-// Lighting and fog are worked out per vertex: the shapes are low-poly and flat-sided, so it
-// looks the same as per pixel and saves most of the fragment work on a software rasteriser.
+// Lighting is worked out per vertex: the shapes are low-poly and flat-sided, so it looks the
+// same as per pixel and saves most of the fragment work on a software rasteriser. Fog is not:
+// a long shape (a road) has its corners far in the fog while the part underfoot is clear.
 const char* const GlShaders::kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -17,21 +18,17 @@ layout(location = 9) in vec3 aNormalMatrix2;
 layout(location = 10) in vec4 aColor;
 layout(location = 11) in vec4 aEmission;
 uniform mat4 uViewProjection;
-uniform vec3 uCameraPosition;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform vec3 uFog;  // on (0 or 1), start, end in metres
 out vec4 vColor;
-out float vFog;     // 1 clear .. 0 all fog
+out vec3 vWorld;
 void main() {
     vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
     vec3 normal = normalize(mat3(aNormalMatrix0, aNormalMatrix1, aNormalMatrix2) * aNormal);
     float diffuse = max(dot(normal, -uLightDirection), 0.0);
     vColor = vec4(aColor.rgb * (uAmbient + uLightColor * diffuse) + aEmission.rgb, aColor.a);
-    float distanceToEye = distance(world.xyz, uCameraPosition);
-    float clearness = clamp((uFog.z - distanceToEye) / max(uFog.z - uFog.y, 1e-4), 0.0, 1.0);
-    vFog = mix(1.0, clearness, uFog.x);
+    vWorld = world.xyz;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -39,11 +36,16 @@ void main() {
 const char* const GlShaders::kMeshFragment = R"(#version 300 es
 precision mediump float;
 uniform vec3 uFogColor;
+uniform highp vec3 uFog;  // on (0 or 1), start, end in metres
+uniform highp vec3 uCameraPosition;
 in vec4 vColor;
-in float vFog;
+in highp vec3 vWorld;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(mix(uFogColor, vColor.rgb, vFog), vColor.a);
+    highp float distanceToEye = distance(vWorld, uCameraPosition);
+    float clearness = clamp((uFog.z - distanceToEye) / max(uFog.z - uFog.y, 1e-4), 0.0, 1.0);
+    float fog = mix(1.0, clearness, uFog.x);  // 1 clear .. 0 all fog
+    fragColor = vec4(mix(uFogColor, vColor.rgb, fog), vColor.a);
 }
 )";
 

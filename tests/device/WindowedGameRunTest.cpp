@@ -71,4 +71,13 @@ TEST_F(WindowedGameRun, WithoutADisplayItSaysSoAndPlaysHeadless) {
     EXPECT_FALSE(Has(run, "Window opened")) << run.output;
 }
 
+TEST_F(WindowedGameRun, WithoutADisplayAPlainStartLetsTheBuiltInPlayerPlay) {
+    const GameRun run = RunGame("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", Options());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Has(run, "No display found: playing the headless demo instead.")) << run.output;
+    EXPECT_TRUE(Has(run, "# autoplay: 3 level(s) from index 0")) << run.output;
+    for (const char* row : {"    1     0 ", "    2     1 ", "    3     2 "})
+        EXPECT_TRUE(Has(run, row)) << "a row for each level played\n" << run.output;
+}
+
 }  // namespace

@@ -77,6 +77,31 @@ TEST_F(GlRendererTest, FogTintsFarObjectsOnly) {
     EXPECT_GT(farFoggy.b, farFoggy.r + 50) << "tinted towards the fog colour";
 }
 
+// A road of one long box: its corners lie deep in the fog, the stretch under the camera does
+// not, and it must look clear there (fog is a matter of each pixel's distance).
+TEST_F(GlRendererTest, FogFollowsThePixelsDistanceNotTheCornersOfALongShape) {
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::Black();
+    AddSun({50.0f, 0.0f, 0.0f});
+    MeshRenderer* road = AddBox({0.0f, -1.0f, 80.0f}, 1.0f, Color::White());
+    road->GetTransform().SetLocalScale({6.0f, 0.02f, 200.0f});
+    const Vector3 underfoot{0.0f, -0.99f, 3.0f};
+    const RgbaImage clear = DrawFrame();
+
+    RenderSettings& settings = RenderSettings::Active();
+    settings.fog = true;
+    settings.fogColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    settings.fogStartDistance = 10.0f;
+    settings.fogEndDistance = 40.0f;
+    const RgbaImage foggy = DrawFrame();
+
+    const RgbaImage::Texel before = PixelAt(clear, *camera, underfoot);
+    const RgbaImage::Texel after = PixelAt(foggy, *camera, underfoot);
+    EXPECT_GT(before.r, 100);
+    EXPECT_NEAR(after.r, before.r, 2) << "3 m away, nearer than the fog's start";
+    EXPECT_NEAR(after.b, before.b, 2);
+}
+
 TEST_F(GlRendererTest, EmissionLightsAFaceTheSunMisses) {
     camera->clearFlags = CameraClearFlags::SolidColor;
     camera->backgroundColor = Color::Black();
