@@ -16,7 +16,6 @@
 #include "engine/device/FramePacer.h"
 #include "engine/device/GameWindow.h"
 #include "engine/device/WindowEvents.h"
-#include "engine/input/Input.h"
 #include "engine/render/GlRenderer.h"
 
 namespace dv::app {
@@ -49,12 +48,8 @@ std::optional<int> WindowedRun::Play(const AppOptions& options) {
     Engine& engine = session.GetEngine();
     WindowEvents events(*window);
     events.ApplyDrawableSize(engine);
-    events.SetFocusHandler([&engine](bool focused) {
-        spdlog::info("Window {} the focus", focused ? "got" : "lost");
-        // A phone app sent to the background pauses its level; the window's focus stands in.
-        if (Input* input = engine.GetSystem<Input>(); input != nullptr && !focused)
-            input->LoseFocus();
-    });
+    events.SetFocusHandler(
+        [](bool focused) { spdlog::info("Window {} the focus", focused ? "got" : "lost"); });
     FramePacer pacer;
     if (options.autoplay) {
         // The built-in player in a window: a demo to watch, paced like a person's game.

@@ -74,6 +74,10 @@ void WindowEvents::HandleWindowEvent(const SDL_Event& event, Engine& engine) {
                 engine);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+            // The phone's app going to the background: Input tells the game on the next frame.
+            if (focused) {
+                if (auto* input = engine.GetSystem<Input>()) input->LoseFocus();
+            }
             SetFocus(false);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -18,7 +18,8 @@ class Input;
 
 // Turns the window's SDL events into the engine's input, once per frame before Engine::Tick:
 // the left mouse button and fingers become pointers (origin bottom-left, pixels), Escape the
-// phone's back button, a resize the screen and render size, closing the window a quit. F11
+// phone's back button, a lost focus Input's focus loss, a resize the screen and render size,
+// closing the window a quit. F11
 // toggles fullscreen. Engine systems it does not find (Input, RenderSystem) are skipped.
 class WindowEvents {
 public:

@@ -215,12 +215,15 @@ TEST_F(WindowEventsTest, ApplyingTheDrawableSizeTellsInputAndRenderer) {
     EXPECT_EQ(render->TargetHeight(), 960);
 }
 
-TEST_F(WindowEventsTest, FocusChangesReachTheHandlerOnce) {
+TEST_F(WindowEventsTest, FocusChangesReachTheHandlerAndInputOnce) {
     ASSERT_TRUE(events->HasFocus());
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     Frame();
     EXPECT_FALSE(events->HasFocus());
+    EXPECT_TRUE(Input::FocusLost()) << "the game hears of it on the frame after";
+    Frame();
+    EXPECT_FALSE(Input::FocusLost()) << "once";
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     Frame();
     EXPECT_TRUE(events->HasFocus());
