@@ -18,13 +18,16 @@ const RenderFrame& FrameBuilder::Build(int width, int height) {
     frame.width = std::max(width, 1);
     frame.height = std::max(height, 1);
     CollectLighting();
+    const std::vector<Camera*> cameras = Camera::AllActive();
+    frustums.clear();
+    for (Camera* camera : cameras) {
+        camera->SetTargetSize(frame.width, frame.height);
+        frustums.push_back(ViewFrustum::Of(camera->ProjectionMatrix() * camera->ViewMatrix()));
+    }
     CollectMeshes();
     const std::vector<ParticleSystem*> systems = Object::FindObjectsOfType<ParticleSystem>();
     frame.views.clear();
-    for (Camera* camera : Camera::AllActive()) {
-        camera->SetTargetSize(frame.width, frame.height);
-        AddView(*camera, systems);
-    }
+    for (Camera* camera : cameras) AddView(*camera, systems);
     return frame;
 }
 
@@ -49,6 +52,7 @@ void FrameBuilder::CollectMeshes() {
         if (isNew) frame.batches.push_back({mesh, {}});
         InstanceData instance;
         instance.model = renderer->GetTransform().LocalToWorldMatrix();
+        if (!AnyCameraMayShow(instance.model, mesh->BoundingRadius())) continue;
         instance.normalMatrix = glm::transpose(glm::inverse(glm::mat3(instance.model)));
         const Material& material = *renderer->SharedMaterial();
         instance.color = material.GetColor();
@@ -56,6 +60,17 @@ void FrameBuilder::CollectMeshes() {
         frame.batches[slot->second].instances.push_back(instance);
     }
     DropUnusedBatches();
+}
+
+// Most of a level lies behind the camera or beside it, and a software rasteriser pays for every
+// triangle it is handed, seen or not.
+bool FrameBuilder::AnyCameraMayShow(const Matrix4& model, float meshRadius) const {
+    const float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
+                                  glm::length(Vector3(model[2]))});
+    const Vector3 centre{model[3]};
+    return std::any_of(frustums.begin(), frustums.end(), [&](const ViewFrustum& frustum) {
+        return frustum.MayShow(centre, meshRadius * scale);
+    });
 }
 
 // An empty batch whose mesh nobody else holds can never fill again: let the mesh go. Built-in

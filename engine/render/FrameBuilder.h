@@ -1,16 +1,18 @@
 #pragma once
 
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/RenderFrame.h"
+#include "engine/render/ViewFrustum.h"
 
 namespace dv {
 
 class Camera;
 class ParticleSystem;
 
-// Gathers the active cameras, the sun, the mesh renderers and the particles of the loaded
-// scenes into a RenderFrame. Keeps its buffers between frames so a steady scene allocates
+// Gathers the active cameras, the sun, the mesh renderers some camera may show and the
+// particles of the loaded scenes into a RenderFrame. Keeps its buffers between frames so a steady scene allocates
 // nothing.
 class FrameBuilder {
 public:
@@ -21,12 +23,14 @@ public:
 private:
     void CollectLighting();
     void CollectMeshes();
+    bool AnyCameraMayShow(const Matrix4& model, float meshRadius) const;
     void DropUnusedBatches();
     void AddView(Camera& camera, const std::vector<ParticleSystem*>& systems);
     void AddParticles(CameraView& view, const Camera& camera,
                       const std::vector<ParticleSystem*>& systems);
 
     RenderFrame frame;
+    std::vector<ViewFrustum> frustums;  // of this frame's cameras
     std::unordered_map<const Mesh*, std::size_t> batchOfMesh;
 };
 

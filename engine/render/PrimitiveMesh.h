@@ -13,10 +13,10 @@ public:
     static Mesh Box();
     // SEGMENTS around, RINGS from pole to pole. The defaults stay low-poly: on a software
     // rasteriser vertex work, not pixels, is what a street of characters costs.
-    static Mesh Sphere(int segments = 16, int rings = 10);
+    static Mesh Sphere(int segments = 12, int rings = 8);
     // RINGS per hemisphere.
-    static Mesh Capsule(int segments = 16, int rings = 5);
-    static Mesh Cylinder(int segments = 16);
+    static Mesh Capsule(int segments = 12, int rings = 3);
+    static Mesh Cylinder(int segments = 12);
     // CELLS per side.
     static Mesh Plane(int cells = 10);
     static Mesh Quad();

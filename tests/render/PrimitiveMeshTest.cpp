@@ -18,12 +18,12 @@ struct Shape {
     Vector3 extent;  // half-size of the bounding box
 };
 
-// Default resolutions: 16 segments, 10 sphere rings, 5 rings per capsule end, 10 plane cells.
+// Default resolutions: 12 segments, 8 sphere rings, 3 rings per capsule end, 10 plane cells.
 const Shape kShapes[] = {
     {MeshKind::Box, 24, 36, {0.5f, 0.5f, 0.5f}},
-    {MeshKind::Sphere, 11 * 17, 10 * 16 * 6, {0.5f, 0.5f, 0.5f}},
-    {MeshKind::Capsule, 12 * 17, 11 * 16 * 6, {0.5f, 1.0f, 0.5f}},
-    {MeshKind::Cylinder, 2 * 17 + 2 * 18, 16 * 6 + 2 * 16 * 3, {0.5f, 1.0f, 0.5f}},
+    {MeshKind::Sphere, 9 * 13, 8 * 12 * 6, {0.5f, 0.5f, 0.5f}},
+    {MeshKind::Capsule, 8 * 13, 7 * 12 * 6, {0.5f, 1.0f, 0.5f}},
+    {MeshKind::Cylinder, 2 * 13 + 2 * 14, 12 * 6 + 2 * 12 * 3, {0.5f, 1.0f, 0.5f}},
     {MeshKind::Plane, 11 * 11, 10 * 10 * 6, {5.0f, 0.0f, 5.0f}},
     {MeshKind::Quad, 4, 6, {0.5f, 0.5f, 0.0f}},
 };

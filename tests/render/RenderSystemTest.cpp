@@ -59,6 +59,24 @@ TEST_F(RenderSystemTest, HiddenRenderersAreNotDrawn) {
     EXPECT_EQ(Stats().drawCalls, 3);
 }
 
+// Only what some camera could show is handed to the renderer: a shape behind the camera, beside
+// it or past its far plane is left out, one that reaches into view from outside is kept.
+TEST_F(RenderSystemTest, ShapesNoCameraCanShowAreLeftOut) {
+    AddShape(MeshKind::Box, {0.0f, 0.0f, -6.0f});                      // behind
+    AddShape(MeshKind::Sphere, {40.0f, 0.0f, 9.0f});                   // far to the right
+    AddShape(MeshKind::Box, {0.0f, 0.0f, camera->farClipPlane + 5});  // past the far plane
+    auto* wall = AddShape(MeshKind::Box, {12.0f, 0.0f, 9.0f});         // centre out, edge in
+    wall->GetTransform().SetLocalScale({16.0f, 1.0f, 1.0f});
+    engine.Tick();
+    EXPECT_EQ(Stats().meshes, 5 + 1);
+
+    auto* second = GameObject::Create("Behind")->AddComponent<Camera>();
+    second->GetTransform().SetEulerAngles({0.0f, 180.0f, 0.0f});
+    second->clearFlags = CameraClearFlags::DepthOnly;
+    engine.Tick();
+    EXPECT_EQ(Stats().meshes, 2 * (5 + 2)) << "a camera looking back shows the one behind";
+}
+
 TEST_F(RenderSystemTest, EveryActiveCameraDrawsTheScene) {
     auto* second = GameObject::Create("Second")->AddComponent<Camera>();
     second->clearFlags = CameraClearFlags::DepthOnly;
