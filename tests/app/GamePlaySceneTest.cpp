@@ -2,7 +2,6 @@
 
 #include <glm/geometric.hpp>
 
-#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -14,7 +13,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/sceneio/SceneBuildList.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/EnemyCountChecker.h"
 #include "game/gameplay/GamePlayManager.h"
@@ -25,48 +23,17 @@
 #include "game/gameplay/WayPointStopper.h"
 #include "game/opponents/DroidController.h"
 #include "game/opponents/EnemyController.h"
-#include "game/profile/Controller.h"
+#include "tests/support/ContentLevelFixture.h"
 #include "tests/support/GameRun.h"
 #include "tests/support/LevelFixture.h"
-#include "tests/support/LevelLibraries.h"
 #include "tests/support/TempDir.h"
 
 namespace dv {
 namespace {
 
-// The build list's readers: every component the app registers and the content's prefabs. The
-// scenes built from them point into them, so they outlive every test's engine.
-test::LevelLibraries& BuildListLibraries() {
-    static test::LevelLibraries libraries(std::filesystem::path(DV_SOURCE_DIR) / "content");
-    return libraries;
-}
-
-// The level scene of the repository's content, loaded through the real build list, on the real
-// engine loop with the game's profile and services.
-class GamePlayScene : public test::LevelFixture {
+// The level scene of the repository's content, with what these tests look for in it.
+class GamePlayScene : public test::ContentLevelFixture {
 protected:
-    GamePlayScene() {
-        Spawn<QX::Controller>("Controller");
-        EXPECT_TRUE(StartServices());
-        test::LevelLibraries& libraries = BuildListLibraries();
-        std::string error;
-        EXPECT_TRUE(SceneBuildList::AddTo(engine.Scenes(),
-                                          libraries.content / "scenes" / "build.json",
-                                          libraries.registry, libraries.prefabs, error))
-            << error;
-    }
-
-    // Loads "GamePlay" with INDEX as the saved level index.
-    bool LoadAt(int index) {
-        QX::Controller::Instance->SetCurrentLevel(index);
-        std::string error;
-        const bool loaded = LoadContentScene("GamePlay", &error);
-        EXPECT_TRUE(loaded) << error;
-        return loaded && QX::GamePlayManager::Instance;
-    }
-
-    static QX::GamePlayManager& Manager() { return *QX::GamePlayManager::Instance; }
-
     // Every T on OBJECT or below it, inactive objects included.
     template <class T>
     static std::vector<T*> AllBelow(const GameObject& object) {

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,16 +15,13 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RgbaImage.h"
 #include "engine/render/Screenshot.h"
-#include "engine/sceneio/SceneBuildList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiOverlay.h"
 #include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/InputUIHandler.h"
 #include "game/gameplay/PlayerController.h"
-#include "game/profile/Controller.h"
-#include "tests/support/LevelFixture.h"
-#include "tests/support/LevelLibraries.h"
+#include "tests/support/ContentLevelFixture.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -35,13 +31,6 @@ namespace dv {
 namespace {
 
 using Texel = RgbaImage::Texel;
-
-// The build list's readers; the scenes built from them point into them, so they outlive every
-// test's engine.
-test::LevelLibraries& BuildListLibraries() {
-    static test::LevelLibraries libraries(std::filesystem::path(DV_SOURCE_DIR) / "content");
-    return libraries;
-}
 
 // The largest channel difference between a drawn texel and COLOR, in 0..255 steps.
 int Distance(const Texel& texel, const Color& color) {
@@ -59,19 +48,11 @@ bool ShadeOf(const Texel& texel, const Color& color) {
     return Distance(texel, {color.r * scale, color.g * scale, color.b * scale, 1.0f}) <= 14;
 }
 
-// The "GamePlay" scene of the repository's content with the game's profile and services, the
-// UI drawn over the 3D pass, and a picture of its next frame on demand.
-class LevelPicture : public test::LevelFixture {
+// The level scene of the repository's content with the UI drawn over the 3D pass, and a
+// picture of its next frame on demand.
+class LevelPicture : public test::ContentLevelFixture {
 protected:
     LevelPicture() {
-        Spawn<QX::Controller>("Controller");
-        EXPECT_TRUE(StartServices());
-        test::LevelLibraries& libraries = BuildListLibraries();
-        std::string error;
-        EXPECT_TRUE(SceneBuildList::AddTo(engine.Scenes(),
-                                          libraries.content / "scenes" / "build.json",
-                                          libraries.registry, libraries.prefabs, error))
-            << error;
         // What the app does: the screenshot's renderer takes this overlay along.
         EXPECT_TRUE(UiOverlay::Attach(*engine.GetSystem<RenderSystem>()));
     }
@@ -83,16 +64,6 @@ protected:
     void TearDown() override {
         if (pixels != nullptr) stbi_image_free(pixels);
     }
-
-    // Loads the level scene with INDEX as the saved level index.
-    bool LoadAt(int index) {
-        QX::Controller::Instance->SetCurrentLevel(index);
-        std::string error;
-        const bool loaded = LoadContentScene("GamePlay", &error);
-        EXPECT_TRUE(loaded) << error;
-        return loaded && QX::GamePlayManager::Instance;
-    }
-    static QX::GamePlayManager& Manager() { return *QX::GamePlayManager::Instance; }
 
     // Draws the next frame offscreen at the fixture's screen size and keeps it.
     bool TakePicture() {

@@ -22,10 +22,9 @@
 #include "game/gameplay/InputUIHandler.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/opponents/EnemyController.h"
-#include "game/profile/Controller.h"
 #include "tests/device/Xdotool.h"
 #include "tests/device/XvfbServer.h"
-#include "tests/support/LevelFixture.h"
+#include "tests/support/ContentLevelFixture.h"
 
 namespace dv {
 namespace {
@@ -42,7 +41,7 @@ constexpr LayerMask kShotLayers{~(1u << 2)};
 // the GL renderer with the UI drawing into it, the window's SDL events fed to the engine before
 // every frame (a lost focus among them pauses the level), a buffer swap after it. Input comes
 // only from the X server.
-class WindowClickTest : public test::LevelFixture {
+class WindowClickTest : public test::ContentLevelFixture {
 protected:
     void SetUp() override {
         std::string reason;
@@ -61,12 +60,7 @@ protected:
         // Focused before the level starts, so that no focus change can pause it later.
         ASSERT_TRUE(test::Xdotool::MapAndFocus(*window));
         ASSERT_TRUE(WaitForKeyboardFocus()) << "SDL never saw the window get the focus";
-        Spawn<QX::Controller>("Controller");
-        ASSERT_TRUE(StartServices());
-        QX::Controller::Instance->SetCurrentLevel(0);
-        std::string error;
-        ASSERT_TRUE(LoadContentScene("GamePlay", &error)) << error;
-        ASSERT_TRUE(QX::GamePlayManager::Instance);
+        ASSERT_TRUE(LoadAt(0));
     }
 
     void TearDown() override {

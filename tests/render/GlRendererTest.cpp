@@ -18,7 +18,16 @@ bool Near(std::uint8_t actual, float expected, int tolerance) {
            tolerance;
 }
 
-class GlRendererTest : public OffscreenScene {};
+class GlRendererTest : public OffscreenScene {
+protected:
+    static void BlueFogFrom10To40Metres() {
+        RenderSettings& settings = RenderSettings::Active();
+        settings.fog = true;
+        settings.fogColor = {0.0f, 0.0f, 1.0f, 1.0f};
+        settings.fogStartDistance = 10.0f;
+        settings.fogEndDistance = 40.0f;
+    }
+};
 
 TEST_F(GlRendererTest, SunlitRedBoxFillsTheCentreUnderTheSky) {
     AddBox({0.0f, 0.0f, 4.0f}, 1.5f, Color::Red());
@@ -58,11 +67,7 @@ TEST_F(GlRendererTest, FogTintsFarObjectsOnly) {
     AddBox(farFace + Vector3(0.0f, 0.0f, 2.0f), 4.0f, Color::White());
     const RgbaImage clear = DrawFrame();
 
-    RenderSettings& settings = RenderSettings::Active();
-    settings.fog = true;
-    settings.fogColor = {0.0f, 0.0f, 1.0f, 1.0f};
-    settings.fogStartDistance = 10.0f;
-    settings.fogEndDistance = 40.0f;
+    BlueFogFrom10To40Metres();
     const RgbaImage foggy = DrawFrame();
 
     const RgbaImage::Texel nearClear = PixelAt(clear, *camera, nearFace);
@@ -88,11 +93,7 @@ TEST_F(GlRendererTest, FogFollowsThePixelsDistanceNotTheCornersOfALongShape) {
     const Vector3 underfoot{0.0f, -0.99f, 3.0f};
     const RgbaImage clear = DrawFrame();
 
-    RenderSettings& settings = RenderSettings::Active();
-    settings.fog = true;
-    settings.fogColor = {0.0f, 0.0f, 1.0f, 1.0f};
-    settings.fogStartDistance = 10.0f;
-    settings.fogEndDistance = 40.0f;
+    BlueFogFrom10To40Metres();
     const RgbaImage foggy = DrawFrame();
 
     const RgbaImage::Texel before = PixelAt(clear, *camera, underfoot);
