@@ -432,9 +432,13 @@ void PhysicsWorld::SyncPosesToBullet() {
                 position = state.movePosition;
                 rotation = state.moveRotation;
             }
+            // A body that stays put keeps its pose and box (most kinematic ones, most steps).
+            if (position == state.syncedPosition && rotation == state.syncedRotation) continue;
             // Only the pose: Bullet derives the kinematic velocity from the last step's pose.
             state.body->setWorldTransform(ToBt(position + rotation * state.centerOfMass, rotation));
             world.updateSingleAabb(state.body.get());
+            state.syncedPosition = position;
+            state.syncedRotation = rotation;
             continue;
         }
         if (position == state.syncedPosition && rotation == state.syncedRotation) continue;
