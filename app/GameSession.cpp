@@ -88,12 +88,15 @@ void GameSession::AddSystems() {
     engine->AddSystem<PhysicsWorld>();
     // Before any scene loads: animators register with it when they wake.
     engine->AddSystem<AnimationSystem>(animators.get(), timelines.get());
-    // Headless frames are counted, not drawn (unless a renderer was given); a screenshot swaps
-    // in the GL renderer.
+    // Headless frames are not drawn (unless a renderer was given); a screenshot swaps in the
+    // GL renderer.
+    const bool drawn = renderer != nullptr || options.screenshot.has_value();
     auto& renderSystem =
         engine->AddSystem<RenderSystem>(std::move(renderer), renderWidth, renderHeight);
-    // The UI draws over the 3D pass wherever a GL context is current (window, screenshot).
-    if (!UiOverlay::Attach(renderSystem)) spdlog::warn("UI text is not drawn: no font loaded");
+    // The UI draws over the 3D pass wherever a GL context is current (window, screenshot); its
+    // atlases are not worth building for frames nobody draws.
+    if (drawn && !UiOverlay::Attach(renderSystem))
+        spdlog::warn("UI text is not drawn: no font loaded");
     engine->AddSystem<AudioSystem>(audioDevice ? std::move(audioDevice)
                                                : std::make_unique<NullDevice>());
 }
