@@ -19,12 +19,6 @@ namespace dv {
 
 namespace {
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    const Vector2 low = glm::max(a.Min(), b.Min());
-    const Vector2 high = glm::min(a.Max(), b.Max());
-    return Rect::FromMinMax(low, glm::max(low, high));
-}
-
 Color Multiply(const Color& a, const Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
@@ -91,7 +85,7 @@ void UiDrawListBuilder::Visit(const GameObject& object, const Rect& parentClip, 
         return;
     Rect clip = parentClip;
     if (auto found = pass.clips.find(&object); found != pass.clips.end())
-        clip = Intersect(clip, found->second);
+        clip = clip.Intersection(found->second);
     if (const auto* rectTransform = object.GetComponent<RectTransform>()) {
         const Rect rect = ToTarget(rectTransform->ScreenRect(), pass);
         for (const Graphic* graphic : object.GetComponents<Graphic>()) {

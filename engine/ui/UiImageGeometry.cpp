@@ -9,12 +9,6 @@ namespace dv {
 
 namespace {
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    const Vector2 low = glm::max(a.Min(), b.Min());
-    const Vector2 high = glm::min(a.Max(), b.Max());
-    return Rect::FromMinMax(low, glm::max(low, high));
-}
-
 // The part of RECT a Horizontal or Vertical fill of FILL keeps.
 Rect FilledPart(const Rect& rect, FillMethod method, float fill) {
     if (method == FillMethod::Vertical) return {rect.x, rect.y, rect.width, rect.height * fill};
@@ -62,7 +56,7 @@ void UiImageGeometry::AppendSliced(const Rect& rect, const Rect& keep, const Col
             const Rect cell = Rect::FromMinMax(
                 {xs[static_cast<std::size_t>(column)], ys[static_cast<std::size_t>(row)]},
                 {xs[static_cast<std::size_t>(right)], ys[static_cast<std::size_t>(top)]});
-            const Rect kept = Intersect(cell, keep);
+            const Rect kept = cell.Intersection(keep);
             if (kept.width <= 0.0f || kept.height <= 0.0f) continue;
             const Vector2 topLeft = UvAt(rect, {kept.x, kept.Max().y});
             const Vector2 bottomRight = UvAt(rect, {kept.Max().x, kept.y});

@@ -103,9 +103,18 @@ void EnemyController::FixedUpdate() {
     CountTowardHint();
     if (totalHealth <= 0.0f) {
         Walking = false;
-        RagdollBody::TintNow(ragdolls, bodyMesh, kDeadTint);
+        TintDeadBody();
         ActiveRagdoll(nullptr, 0.0f, dv::Vector3(0.0f));
     }
+}
+
+void EnemyController::TintDeadBody() {
+    // A dead body keeps its parts: its renderers are looked up once, not on every step.
+    if (deadBody.empty()) {
+        for (dv::MeshRenderer* renderer : RagdollBody::Renderers(ragdolls, bodyMesh))
+            deadBody.emplace_back(renderer);
+    }
+    RagdollBody::TintNow(deadBody, kDeadTint);
 }
 
 void EnemyController::Approach() {
@@ -147,8 +156,10 @@ void EnemyController::ActiveRagdoll(dv::GameObject* t, float impact, const dv::V
     Walking = false;
     useAnim = false;
     const dv::Transform& self = GetTransform();
+    // A dead body is knocked again on every step it lies there: its colliders are looked up once.
+    if (bodyColliders.empty()) bodyColliders = RagdollBody::Colliders(ragdolls);
     RagdollBody::Knock(
-        ragdolls, t, self.Up() * impact - self.Forward() * (impact * 0.5f), dv::ForceMode::Impulse,
+        ragdolls, bodyColliders, t, self.Up() * impact - self.Forward() * (impact * 0.5f), dv::ForceMode::Impulse,
         self.Up() * (impact * 0.25f) - self.Forward() * (impact * 0.25f), dv::ForceMode::Force);
     if (t != nullptr && HitParticleSystem) HitParticleSystem->GetTransform().SetPosition(hitPoint);
     if (AC) {

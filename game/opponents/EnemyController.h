@@ -11,6 +11,7 @@
 
 namespace dv {
 class Animator;
+class Collider;
 class MeshRenderer;
 class ParticleSystem;
 class Prefab;
@@ -82,11 +83,16 @@ private:
     // The effects of the killing hit, once.
     void PlayDeathEffects(dv::GameObject* t, float impact, const dv::Vector3& hitPoint);
     void SetAnimatorBool(const char* name, bool value);
+    // The dead tint, set on every step as long as the body lies dead.
+    void TintDeadBody();
     dv::Routine GetUpAfterDelay();
     dv::Routine ShootAfterDelay(float delay);
 
     dv::RoutineHandle getUpRoutine;
     bool summoned = false;  // InitEnemyPos ran: its stop called it
+    // The body's colliders, found on its first knock, and its renderers, on its first dead step.
+    std::vector<dv::Ref<dv::Collider>> bodyColliders;
+    std::vector<dv::Ref<dv::MeshRenderer>> deadBody;
 };
 
 }  // namespace QX

@@ -49,8 +49,8 @@ void RefugeeController::DisabelRagdoll() {
 void RefugeeController::ActiveRagdoll(dv::GameObject* t, float impact) {
     if (AC) AC->SetEnabled(false);
     const dv::Vector3 backward = -GetTransform().Forward() * impact;
-    RagdollBody::Knock(ragdolls, t, backward, dv::ForceMode::Impulse, backward,
-                       dv::ForceMode::Force);
+    RagdollBody::Knock(ragdolls, RagdollBody::Colliders(ragdolls), t, backward,
+                       dv::ForceMode::Impulse, backward, dv::ForceMode::Force);
     if (DeathEffectPlayed) return;
     DeathEffectPlayed = true;
     if (SoundController::Instance) SoundController::Instance->RandomHurtEffect();
