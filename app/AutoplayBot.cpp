@@ -38,8 +38,8 @@ constexpr float kJitterPixels = 4.0f;
 // Where the sky is tapped: fractions of the view's width, at this fraction of its height.
 constexpr float kSkyPoints[] = {0.5f, 0.3f, 0.7f};
 constexpr float kSkyHeight = 0.85f;
-// The layers the shot's ray sees: all but "Ignore Raycast" (2), as the game casts it.
-constexpr LayerMask kShotLayers{~(1u << 2)};
+// The layers the shot's ray sees, as the game casts it.
+constexpr LayerMask kShotLayers = LayerMask::DefaultRaycastLayers();
 }  // namespace
 
 void AutoplayBot::Reset() {

@@ -12,9 +12,9 @@
 
 namespace dv {
 
-// Pointer, touch, back-button and focus input. Whatever drives the frame (the window, the autoplay bot,
-// a test) feeds events between frames; at EarlyUpdate they become the state that game code reads
-// for the whole frame through the static queries.
+// Pointer, touch, back-button and focus input. Whatever drives the frame (the window, the autoplay
+// bot, a test) feeds events between frames; at EarlyUpdate they become the state that game code
+// reads for the whole frame through the static queries.
 //
 // Screen positions are pixels with the origin at the bottom-left corner and y up; a window whose
 // events come top-left flips y (height - y) before feeding. Pointer 0 is the primary pointer:

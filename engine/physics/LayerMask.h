@@ -11,6 +11,8 @@ struct LayerMask {
 
     static constexpr LayerMask Everything() { return LayerMask{0xFFFFFFFFu}; }
     static constexpr LayerMask Nothing() { return LayerMask{0u}; }
+    // Every layer but "Ignore Raycast" (2): what a ray sees unless told otherwise.
+    static constexpr LayerMask DefaultRaycastLayers() { return LayerMask{~(1u << 2)}; }
     // The mask of LAYERS, e.g. LayerMask::Of({8, 9}) for enemies and props.
     static constexpr LayerMask Of(std::initializer_list<int> layers) {
         LayerMask mask = Nothing();

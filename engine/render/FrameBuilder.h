@@ -12,8 +12,8 @@ class Camera;
 class ParticleSystem;
 
 // Gathers the active cameras, the sun, the mesh renderers some camera may show and the
-// particles of the loaded scenes into a RenderFrame. Keeps its buffers between frames so a steady scene allocates
-// nothing.
+// particles of the loaded scenes into a RenderFrame. Keeps its buffers between frames so a steady
+// scene allocates nothing.
 class FrameBuilder {
 public:
     // The frame for a target of WIDTH × HEIGHT pixels (540 × 960 typical); valid until the

@@ -19,9 +19,6 @@ namespace QX {
 
 namespace {
 
-// Every layer but "Ignore Raycast" (2), where the player's own body sits around the camera.
-constexpr dv::LayerMask kDefaultRaycastLayers{~(1u << 2)};
-
 // Tags a tapped shot flies straight at; anything else gets an aim marker.
 constexpr std::array<std::string_view, 8> kShotTags = {"Enemy", "Head",      "Droid",   "Shield",
                                                        "Box",   "Explosive", "Refugee", "Bullet"};
@@ -66,7 +63,10 @@ void RayCaster::CheckObjectWithRay() {
     if (sound != nullptr) sound->PlaySound(PC->throwSound);
     dv::RaycastHit hit;
     const dv::Ray ray = camera->ScreenPointToRay(dv::Input::MousePosition());
-    if (!dv::Physics::Raycast(ray, hit, dv::Physics::kInfinity, kDefaultRaycastLayers)) return;
+    // The player's own body sits on "Ignore Raycast" around the camera.
+    if (!dv::Physics::Raycast(ray, hit, dv::Physics::kInfinity,
+                              dv::LayerMask::DefaultRaycastLayers()))
+        return;
     HideInstructions();
     AudioManager::PlayIfPresent("KnifeThrow");
     ShowMuzzleFlash();

@@ -159,8 +159,9 @@ void EnemyController::ActiveRagdoll(dv::GameObject* t, float impact, const dv::V
     // A dead body is knocked again on every step it lies there: its colliders are looked up once.
     if (bodyColliders.empty()) bodyColliders = RagdollBody::Colliders(ragdolls);
     RagdollBody::Knock(
-        ragdolls, bodyColliders, t, self.Up() * impact - self.Forward() * (impact * 0.5f), dv::ForceMode::Impulse,
-        self.Up() * (impact * 0.25f) - self.Forward() * (impact * 0.25f), dv::ForceMode::Force);
+        ragdolls, bodyColliders, t, self.Up() * impact - self.Forward() * (impact * 0.5f),
+        dv::ForceMode::Impulse, self.Up() * (impact * 0.25f) - self.Forward() * (impact * 0.25f),
+        dv::ForceMode::Force);
     if (t != nullptr && HitParticleSystem) HitParticleSystem->GetTransform().SetPosition(hitPoint);
     if (AC) {
         AC->SetBool("IsAttack", false);

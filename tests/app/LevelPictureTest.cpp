@@ -126,9 +126,8 @@ TEST_F(LevelPicture, FirstStopOfTheFirstLevelShowsItsSkySoldiersAndHud) {
     const Skybox& day = Manager().sky1;
     const Skybox& evening = Manager().sky2;
     const Rect corner{4, kScreenHeight - 16, 40, 12};
-    EXPECT_EQ(Count(corner, [&](int x, int y, const Texel& t) {
-                  return Distance(t, SkyAt(day, x, y)) <= 3;
-              }),
+    EXPECT_EQ(Count(corner, [&](int x, int y,
+                                const Texel& t) { return Distance(t, SkyAt(day, x, y)) <= 3; }),
               40 * 12);
     const Texel top = At(20, kScreenHeight - 1);
     EXPECT_LE(Distance(top, day.top), 40) << "near the top the sky is mostly its top colour";
@@ -140,8 +139,8 @@ TEST_F(LevelPicture, FirstStopOfTheFirstLevelShowsItsSkySoldiersAndHud) {
     int soldiersSeen = 0;
     for (const Transform* child : group->Children()) {
         const Transform* chest = child->Find("Hips/Spine/Mesh");
-        auto* body = chest != nullptr ? chest->GetGameObject().GetComponent<MeshRenderer>()
-                                      : nullptr;
+        auto* body =
+            chest != nullptr ? chest->GetGameObject().GetComponent<MeshRenderer>() : nullptr;
         if (body == nullptr) continue;
         SCOPED_TRACE(child->GetGameObject().Name());
         const Vector2 at = ScreenPointOf(chest->Position());
@@ -162,12 +161,10 @@ TEST_F(LevelPicture, FirstStopOfTheFirstLevelShowsItsSkySoldiersAndHud) {
     EXPECT_EQ(Manager().InGameLevelTxt->text, "LEVEL 1");
     const Rect caption = Manager().InGameLevelTxt->GetComponent<RectTransform>()->ScreenRect();
     const auto area = static_cast<int>(caption.width * caption.height);
-    const int white = Count(caption, [](int, int, const Texel& t) {
-        return t.r > 235 && t.g > 235 && t.b > 235;
-    });
-    const int sky = Count(caption, [&](int x, int y, const Texel& t) {
-        return Distance(t, SkyAt(day, x, y)) <= 3;
-    });
+    const int white = Count(
+        caption, [](int, int, const Texel& t) { return t.r > 235 && t.g > 235 && t.b > 235; });
+    const int sky = Count(
+        caption, [&](int x, int y, const Texel& t) { return Distance(t, SkyAt(day, x, y)) <= 3; });
     EXPECT_GT(white, area / 20) << "the caption's glyphs";
     EXPECT_LT(white, area / 2);
     EXPECT_GT(sky, area / 3) << "the sky shows around the glyphs";

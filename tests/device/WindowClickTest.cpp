@@ -34,8 +34,8 @@ constexpr int kFramesToAim = 300;
 constexpr int kFramesToHit = 300;
 constexpr int kFocusPolls = 100;
 constexpr int kFocusPollMs = 50;
-// The layers the game's shot sees: all but "Ignore Raycast" (2), where the player's body is.
-constexpr LayerMask kShotLayers{~(1u << 2)};
+// The layers the game's shot sees (the player's body is on "Ignore Raycast").
+constexpr LayerMask kShotLayers = LayerMask::DefaultRaycastLayers();
 
 // Level index 0 played as the windowed client plays it: a real window on a private X server,
 // the GL renderer with the UI drawing into it, the window's SDL events fed to the engine before

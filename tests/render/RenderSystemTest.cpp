@@ -62,10 +62,10 @@ TEST_F(RenderSystemTest, HiddenRenderersAreNotDrawn) {
 // Only what some camera could show is handed to the renderer: a shape behind the camera, beside
 // it or past its far plane is left out, one that reaches into view from outside is kept.
 TEST_F(RenderSystemTest, ShapesNoCameraCanShowAreLeftOut) {
-    AddShape(MeshKind::Box, {0.0f, 0.0f, -6.0f});                      // behind
-    AddShape(MeshKind::Sphere, {40.0f, 0.0f, 9.0f});                   // far to the right
+    AddShape(MeshKind::Box, {0.0f, 0.0f, -6.0f});                     // behind
+    AddShape(MeshKind::Sphere, {40.0f, 0.0f, 9.0f});                  // far to the right
     AddShape(MeshKind::Box, {0.0f, 0.0f, camera->farClipPlane + 5});  // past the far plane
-    auto* wall = AddShape(MeshKind::Box, {12.0f, 0.0f, 9.0f});         // centre out, edge in
+    auto* wall = AddShape(MeshKind::Box, {12.0f, 0.0f, 9.0f});        // centre out, edge in
     wall->GetTransform().SetLocalScale({16.0f, 1.0f, 1.0f});
     engine.Tick();
     EXPECT_EQ(Stats().meshes, 5 + 1);
