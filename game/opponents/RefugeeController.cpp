@@ -8,9 +8,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/sceneio/FieldTable.h"
 #include "engine/tween/Tween.h"
+#include "game/frontend/AudioManager.h"
 #include "game/frontend/SoundController.h"
 #include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/PlayerController.h"
+#include "game/gameplay/ProjectileHit.h"
 #include "game/opponents/RagdollBody.h"
 
 namespace QX {
@@ -18,6 +20,7 @@ namespace QX {
 namespace {
 constexpr dv::Color kShotTint{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr float kTintSeconds = 1.5f;
+constexpr float kShotImpact = 50.0f;
 // Long enough to see the hostage fall before the friendly-fire panel.
 constexpr float kLossDelaySeconds = 1.0f;
 }  // namespace
@@ -44,6 +47,12 @@ void RefugeeController::Start() {
 
 void RefugeeController::DisabelRagdoll() {
     RagdollBody::SetKinematic(ragdolls, true);
+}
+
+bool RefugeeController::TakeHit(const ProjectileHit& hit) {
+    ActiveRagdoll(hit.part, kShotImpact);
+    AudioManager::PlayIfPresent("BodyHit");
+    return false;
 }
 
 void RefugeeController::ActiveRagdoll(dv::GameObject* t, float impact) {
