@@ -75,7 +75,7 @@ void RefugeeController::ActiveRagdoll(dv::GameObject* t, float impact) {
 dv::Routine RefugeeController::LoseForFriendlyFire() {
     co_await dv::WaitForSeconds(kLossDelaySeconds);
     const auto& manager = GamePlayManager::Instance;
-    if (manager && manager->currentGameState == GameState::Playing) manager->Die(true);
+    if (manager && manager->currentGameState == GameState::Playing && pc) pc->LoseFunction(true);
 }
 
 void RefugeeController::SwitchPanel() {
