@@ -16,6 +16,7 @@
 #include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/InputUIHandler.h"
 #include "game/gameplay/PlayerController.h"
+#include "game/gameplay/Tags.h"
 
 namespace dv::app {
 
@@ -167,7 +168,8 @@ bool AutoplayBot::RayMeets(const Camera& camera, const Vector2& pixel,
         return false;
     const GameObject& met = *hit.gameObject;
     // A shield in front is worth the throw: it blows off and bares the soldier.
-    return met.GetTransform().IsChildOf(target.root->GetTransform()) || met.CompareTag("Shield");
+    return met.GetTransform().IsChildOf(target.root->GetTransform()) ||
+           met.CompareTag(QX::Tags::kShield);
 }
 
 bool AutoplayBot::ReachesFireControl(const Vector2& pixel) {

@@ -13,6 +13,7 @@
 #include "game/gameplay/EnemyCountChecker.h"
 #include "game/gameplay/MoveToObject.h"
 #include "game/gameplay/PlayerController.h"
+#include "game/gameplay/Tags.h"
 #include "game/opponents/DroidController.h"
 #include "game/opponents/EnemyController.h"
 #include "game/opponents/MoveBullet.h"
@@ -84,7 +85,7 @@ void AutoplayTargets::AddBullets(std::vector<AutoplayTarget>& found) const {
         const Vector3 at = root.GetTransform().Position();
         const float distance = DistanceTo(at);
         if (distance < kMinBulletDistance || !OnScreen(at) || KnivesAt(root) > 0) continue;
-        std::vector<Vector3> points = PartCentres(root, "Bullet");
+        std::vector<Vector3> points = PartCentres(root, QX::Tags::kBullet);
         if (points.empty()) continue;  // nothing a ray could classify as a bullet
         found.push_back({AutoplayTarget::Kind::Bullet, &root, std::move(points), {}, distance});
     }
@@ -99,7 +100,8 @@ void AutoplayTargets::AddSoldiers(std::vector<AutoplayTarget>& found) const {
         if (soldier->totalHealth - pending <= 0.0f) continue;
         const auto kind =
             soldier->IdleEnemy ? AutoplayTarget::Kind::Shooter : AutoplayTarget::Kind::Soldier;
-        AutoplayTarget target{kind, &root, PartCentres(root, "Head"), PartCentres(root, "Enemy"),
+        AutoplayTarget target{kind, &root, PartCentres(root, QX::Tags::kHead),
+                              PartCentres(root, QX::Tags::kEnemy),
                               DistanceTo(root.GetTransform().Position())};
         if (target.aimPoints.empty() && target.fallbackPoints.empty()) continue;
         found.push_back(std::move(target));
@@ -114,7 +116,7 @@ void AutoplayTargets::AddDroids(std::vector<AutoplayTarget>& found) const {
         const float pending =
             PendingDamage(root, droid->healthReduceOnBodyHit, droid->healthReduceOnBodyHit);
         if (droid->totalHealth - pending <= 0.0f) continue;
-        std::vector<Vector3> points = PartCentres(root, "Droid");
+        std::vector<Vector3> points = PartCentres(root, QX::Tags::kDroid);
         if (points.empty()) continue;
         const float distance = DistanceTo(root.GetTransform().Position());
         found.push_back({AutoplayTarget::Kind::Droid, &root, std::move(points), {}, distance});
@@ -154,7 +156,8 @@ float AutoplayTargets::PendingDamage(const GameObject& root, float bodyHit, floa
         if (!knife->Throw || aimed == nullptr ||
             !aimed->GetTransform().IsChildOf(root.GetTransform()))
             continue;
-        damage += (aimed->CompareTag("Head") ? headHit : bodyHit) * knife->DamageMultiplier;
+        damage +=
+            (aimed->CompareTag(QX::Tags::kHead) ? headHit : bodyHit) * knife->DamageMultiplier;
     }
     return damage;
 }
@@ -163,7 +166,8 @@ float AutoplayTargets::DistanceTo(const Vector3& world) const {
     return glm::length(world - camera.GetTransform().Position());
 }
 
-std::vector<Vector3> AutoplayTargets::PartCentres(const GameObject& root, const char* tag) const {
+std::vector<Vector3> AutoplayTargets::PartCentres(const GameObject& root,
+                                                  std::string_view tag) const {
     std::vector<Vector3> centres;
     for (Collider* collider : root.GetComponentsInChildren<Collider>()) {
         if (!collider->IsActiveAndEnabled() || collider->IsTrigger()) continue;

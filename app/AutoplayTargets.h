@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "app/AutoplayTarget.h"
@@ -44,7 +45,7 @@ private:
     float DistanceTo(const Vector3& world) const;
     // The world centres of ROOT's solid colliders that a ray would report tagged TAG and that
     // show on the screen.
-    std::vector<Vector3> PartCentres(const GameObject& root, const char* tag) const;
+    std::vector<Vector3> PartCentres(const GameObject& root, std::string_view tag) const;
 
     const QX::PlayerController& player;
     const Camera& camera;

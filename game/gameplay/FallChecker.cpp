@@ -5,6 +5,7 @@
 #include "engine/sceneio/FieldTable.h"
 #include "game/gameplay/EnemyCountChecker.h"
 #include "game/gameplay/PlayerController.h"
+#include "game/gameplay/Tags.h"
 #include "game/opponents/EnemyController.h"
 
 namespace QX {
@@ -19,7 +20,7 @@ void FallChecker::Start() {
 
 void FallChecker::OnTriggerEnter(dv::Collider& other) {
     const dv::GameObject& part = other.GetGameObject();
-    if (!part.CompareTag("Enemy") && !part.CompareTag("Head")) return;
+    if (!part.CompareTag(Tags::kEnemy) && !part.CompareTag(Tags::kHead)) return;
     EnemyController* soldier = part.GetComponentInParent<EnemyController>();
     if (soldier == nullptr || soldier->totalHealth <= 0.0f) return;
     EnemyCountChecker* group = soldier->GetComponentInParent<EnemyCountChecker>();
@@ -28,8 +29,7 @@ void FallChecker::OnTriggerEnter(dv::Collider& other) {
         group->IsOpenAt(group->Enemies, *pc)) {
         pc->MoveForward();
     }
-    soldier->totalHealth = 0.0f;
-    soldier->ActiveRagdoll(nullptr, 0.0f, dv::Vector3(0.0f));
+    soldier->Kill(nullptr, 0.0f, dv::Vector3(0.0f));
 }
 
 }  // namespace QX

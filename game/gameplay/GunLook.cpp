@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/sceneio/FieldTable.h"
 #include "game/gameplay/GamePlayManager.h"
+#include "game/gameplay/Tags.h"
 
 namespace QX {
 
@@ -16,7 +17,7 @@ void GunLook::Update() {
         return;
     }
     if (!player) {
-        if (dv::GameObject* found = dv::GameObject::FindWithTag("Player")) {
+        if (dv::GameObject* found = dv::GameObject::FindWithTag(Tags::kPlayer)) {
             player = &found->GetTransform();
         }
     }

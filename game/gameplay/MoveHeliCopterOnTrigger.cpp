@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/gameplay/RayCaster.h"
+#include "game/gameplay/Tags.h"
 #include "game/opponents/DroidController.h"
 
 namespace QX {
@@ -30,7 +31,7 @@ void MoveHeliCopterOnTrigger::Describe(dv::FieldTable<MoveHeliCopterOnTrigger>& 
 
 void MoveHeliCopterOnTrigger::OnTriggerEnter(dv::Collider& other) {
     dv::GameObject& passer = other.GetGameObject();
-    if (!passer.CompareTag("Player")) return;
+    if (!passer.CompareTag(Tags::kPlayer)) return;
     if (isLastPoint) {
         PlayerController* player = passer.GetComponentInParent<PlayerController>();
         if (player == nullptr) player = FindObjectOfType<PlayerController>();

@@ -17,9 +17,10 @@
 #include "engine/tween/Tween.h"
 #include "game/frontend/AudioManager.h"
 #include "game/frontend/SoundController.h"
-#include "game/gameplay/EnemyCountChecker.h"
 #include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/PlayerController.h"
+#include "game/gameplay/ProjectileHit.h"
+#include "game/gameplay/Tags.h"
 #include "game/opponents/BreakEffect.h"
 #include "game/opponents/DroidController.h"
 #include "game/opponents/EnemyController.h"
@@ -33,10 +34,6 @@ namespace QX {
 namespace {
 
 constexpr float kMarkerSpeedBonus = 5.0f;
-constexpr float kLivingImpact = 50.0f;
-constexpr float kKillingImpact = 150.0f;
-constexpr float kHostageImpact = 50.0f;
-constexpr float kBlastImpact = 60.0f;
 constexpr float kBlastRadius = 7.0f;
 constexpr float kShieldReach = 2.0f;
 constexpr float kShieldBlastForce = 500.0f;
@@ -46,8 +43,8 @@ constexpr float kBossFinishDelayRealtime = 1.0f;
 const dv::Color kBurnt{0.0f, 0.0f, 0.0f, 1.0f};
 
 // What a landed projectile counts as a hit for the level's accuracy figures.
-constexpr std::array<std::string_view, 6> kScoringTags = {"Enemy",     "Head", "Droid",
-                                                          "Explosive", "Boss", "Bullet"};
+constexpr std::array<std::string_view, 6> kScoringTags = {
+    Tags::kEnemy, Tags::kHead, Tags::kDroid, Tags::kExplosive, Tags::kBoss, Tags::kBullet};
 
 SoundController* Sounds() {
     return SoundController::Instance.Get();
@@ -140,14 +137,15 @@ void MoveToObject::CountHit() const {
 
 void MoveToObject::ResolveHit() {
     const dv::GameObject& aim = *target;
-    if (aim.CompareTag("Droid")) return HitDroid();
-    if (aim.CompareTag("Refugee")) return HitRefugee();
-    if (aim.CompareTag("Bullet")) return HitBullet();
-    if (aim.CompareTag("Shield")) return HitShield();
-    if (aim.CompareTag("Box")) return HitBox();
-    if (aim.CompareTag("Explosive")) return HitExplosive();
-    if (aim.CompareTag("Boss")) return HitBoss();
-    HitSoldier();
+    if (aim.CompareTag(Tags::kDroid)) return HitUnit<DroidController>();
+    if (aim.CompareTag(Tags::kRefugee)) return HitUnit<RefugeeController>();
+    if (aim.CompareTag(Tags::kBullet)) return HitBullet();
+    if (aim.CompareTag(Tags::kShield)) return HitShield();
+    if (aim.CompareTag(Tags::kBox)) return HitBox();
+    if (aim.CompareTag(Tags::kExplosive)) return HitExplosive();
+    if (aim.CompareTag(Tags::kBoss)) return HitBoss();
+    // Any other tag is a soldier's part: "Enemy" or "Head".
+    HitUnit<EnemyController>();
 }
 
 void MoveToObject::StickInTarget() {
@@ -156,55 +154,18 @@ void MoveToObject::StickInTarget() {
     finalTransform = &GetTransform();
 }
 
-void MoveToObject::HitSoldier() {
+template <class Unit>
+void MoveToObject::HitUnit() {
     StickInTarget();
-    EnemyController* soldier = target->GetComponentInParent<EnemyController>();
-    if (soldier == nullptr) return;
-    if (!HealthReduced && soldier->totalHealth > 0.0f) {
-        HealthReduced = true;
-        if (target->CompareTag("Head")) {
-            soldier->totalHealth -= soldier->healthReduceOnHeadHit * DamageMultiplier;
-            if (Sounds() != nullptr) Sounds()->PlaySound(Sounds()->headshotClip);
-            if (Level() != nullptr) Level()->NumberOfHeadShotsHit++;
-        } else {
-            soldier->totalHealth -= soldier->healthReduceOnBodyHit * DamageMultiplier;
-            if (Sounds() != nullptr) Sounds()->RandomHurtEffect();
-        }
-    }
+    Unit* unit = target->GetComponentInParent<Unit>();
+    if (unit == nullptr) return;
     if (col) col->SetEnabled(false);
-    if (soldier->totalHealth > 0.0f) {
-        soldier->ActiveRagdoll(target.Get(), kLivingImpact, hitPoint);
+    const bool onHead = target->CompareTag(Tags::kHead);
+    if (!unit->TakeHit(ProjectileHit{target.Get(), hitPoint, DamageMultiplier, HealthReduced})) {
         return;
     }
-    EnemyCountChecker* group = soldier->GetComponentInParent<EnemyCountChecker>();
-    if (group != nullptr && pc) group->KillSoldier(&soldier->GetGameObject(), *pc);
-    soldier->ActiveRagdoll(target.Get(), kKillingImpact, hitPoint);
-}
-
-void MoveToObject::HitDroid() {
-    StickInTarget();
-    DroidController* droid = target->GetComponentInParent<DroidController>();
-    if (droid == nullptr) return;
-    if (!HealthReduced && droid->totalHealth > 0.0f) {
-        HealthReduced = true;
-        droid->totalHealth -= droid->healthReduceOnBodyHit * DamageMultiplier;
-        if (Sounds() != nullptr) Sounds()->DroidHurtEffect();
-    }
-    if (col) col->SetEnabled(false);
-    if (droid->totalHealth > 0.0f) return;
-    EnemyCountChecker* group = droid->GetComponentInParent<EnemyCountChecker>();
-    if (group != nullptr && pc) group->KillDroid(&droid->GetGameObject(), *pc);
-    droid->KillDroid(hitPoint);
-}
-
-void MoveToObject::HitRefugee() {
-    rb->SetIsKinematic(true);
-    if (col) col->SetEnabled(false);
-    GetTransform().SetParent(&target->GetTransform());
-    if (RefugeeController* hostage = target->GetComponentInParent<RefugeeController>()) {
-        hostage->ActiveRagdoll(target.Get(), kHostageImpact);
-    }
-    AudioManager::PlayIfPresent("BodyHit");
+    HealthReduced = true;
+    if (onHead && Level() != nullptr) Level()->NumberOfHeadShotsHit++;
 }
 
 void MoveToObject::HitBullet() {
@@ -221,7 +182,7 @@ void MoveToObject::HitShield() {
     for (dv::Collider* piece :
          dv::Physics::OverlapSphere(origin, kShieldReach, dv::LayerMask::Everything(), true)) {
         dv::GameObject& object = piece->GetGameObject();
-        if (!object.CompareTag("Shield") || object.GetTransform().Parent() != wall) continue;
+        if (!object.CompareTag(Tags::kShield) || object.GetTransform().Parent() != wall) continue;
         auto* body = object.GetComponent<dv::Rigidbody>();
         if (body == nullptr) continue;
         body->SetIsKinematic(false);
@@ -245,15 +206,11 @@ void MoveToObject::HitExplosive() {
     if (Sounds() != nullptr) Sounds()->PlaySound(Sounds()->ExplosionSound);
     for (dv::Collider* shape : caught) {
         dv::GameObject& object = shape->GetGameObject();
-        if (object.CompareTag("Box")) {
+        if (object.CompareTag(Tags::kBox)) {
             if (auto* crate = object.GetComponent<breakableObject>()) crate->SwitchObjects();
-        } else if (object.CompareTag("Enemy")) {
-            EnemyController* soldier = object.GetComponentInParent<EnemyController>();
-            if (soldier == nullptr) continue;
-            soldier->totalHealth = 0.0f;
-            soldier->ActiveRagdoll(nullptr, kBlastImpact, dv::Vector3(0.0f));
-            EnemyCountChecker* group = soldier->GetComponentInParent<EnemyCountChecker>();
-            if (group != nullptr && pc) group->KillSoldier(&soldier->GetGameObject(), *pc);
+        } else if (object.CompareTag(Tags::kEnemy)) {
+            auto* soldier = object.GetComponentInParent<EnemyController>();
+            if (soldier != nullptr) soldier->TakeBlast();
         }
     }
 }

@@ -47,9 +47,10 @@ private:
     void Arrive();
     void ResolveHit();
     void StickInTarget();
-    void HitSoldier();
-    void HitDroid();
-    void HitRefugee();
+    // The arrival on a figure of kind UNIT (soldier, droid, hostage): stick in the part, stop
+    // colliding, and let the figure take the hit.
+    template <class Unit>
+    void HitUnit();
     void HitBullet();
     void HitShield();
     void HitBox();

@@ -232,8 +232,8 @@ void PlayerController::ResetThrowAnim() {
     StartRoutine(ShowDummyKnifeRoutine());
     MoveToObject* projectile = knife != nullptr ? knife->GetComponent<MoveToObject>() : nullptr;
     if (projectile == nullptr) return;
-    if (target && target->CompareTag("DummyPoint")) projectile->DummyTarget = true;
-    if (target && target->CompareTag("BossDummyPoint")) {
+    if (target && target->CompareTag(Tags::kDummyPoint)) projectile->DummyTarget = true;
+    if (target && target->CompareTag(Tags::kBossDummyPoint)) {
         projectile->doHidewhenStop = true;
         projectile->DummyTarget = true;
     }

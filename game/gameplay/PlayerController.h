@@ -7,6 +7,7 @@
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineHandle.h"
+#include "game/gameplay/Tags.h"
 
 namespace dv {
 template <class T>
@@ -49,7 +50,7 @@ public:
     dv::Ref<dv::GameObject> playerMoveAndRotator;
     const dv::Prefab* muzzle = nullptr;
     bool isShotFirstTime = false;
-    std::string JumpPointTag = "JumpPoint";
+    std::string JumpPointTag{Tags::kJumpPoint};
     bool stopOnReachWaypoint = false;
     bool rotateOnce = false;
     int tempStopIndex = 0;

@@ -13,6 +13,7 @@
 #include "game/frontend/SoundController.h"
 #include "game/gameplay/PanelManager.h"
 #include "game/gameplay/PlayerController.h"
+#include "game/gameplay/Tags.h"
 #include "game/profile/GlobalConstant.h"
 
 namespace QX {
@@ -20,8 +21,9 @@ namespace QX {
 namespace {
 
 // Tags a tapped shot flies straight at; anything else gets an aim marker.
-constexpr std::array<std::string_view, 8> kShotTags = {"Enemy", "Head",      "Droid",   "Shield",
-                                                       "Box",   "Explosive", "Refugee", "Bullet"};
+constexpr std::array<std::string_view, 8> kShotTags = {
+    Tags::kEnemy, Tags::kHead,      Tags::kDroid,   Tags::kShield,
+    Tags::kBox,   Tags::kExplosive, Tags::kRefugee, Tags::kBullet};
 
 bool IsShotTarget(const dv::GameObject& object) {
     for (std::string_view tag : kShotTags) {
@@ -75,7 +77,7 @@ void RayCaster::CheckObjectWithRay() {
         PC->ThrowKnife(go, hit.point);
         return;
     }
-    const dv::Prefab* marker = go->CompareTag("Boss") ? DroneDummyPos : dummyPos;
+    const dv::Prefab* marker = go->CompareTag(Tags::kBoss) ? DroneDummyPos : dummyPos;
     if (marker == nullptr) return;
     // The marker keeps its template's rotation: its puff faces the way the template says.
     dv::GameObject* aim = marker->Instantiate();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/gameplay/Tags.h"
 
 namespace dv {
 template <class T>
@@ -20,7 +21,7 @@ public:
     int index = 0;
     bool isDoneOnce = false;
     dv::Ref<PlayerController> _playerController;
-    std::string player = "Player";
+    std::string player{Tags::kPlayer};
 
     static void Describe(dv::FieldTable<WayPointStopper>& f);
 };

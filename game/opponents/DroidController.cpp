@@ -13,7 +13,10 @@
 #include "engine/tween/Tween.h"
 #include "game/frontend/AudioManager.h"
 #include "game/frontend/HapticsController.h"
+#include "game/frontend/SoundController.h"
+#include "game/gameplay/EnemyCountChecker.h"
 #include "game/gameplay/PlayerController.h"
+#include "game/gameplay/ProjectileHit.h"
 #include "game/opponents/MoveTowards.h"
 
 namespace QX {
@@ -103,6 +106,20 @@ void DroidController::Approach() {
         }
     }
     self.LookAt(pos);
+}
+
+bool DroidController::TakeHit(const ProjectileHit& hit) {
+    // A droid has no head: every hit is a body hit, wherever it lands.
+    const bool damaged = !hit.spent && totalHealth > 0.0f;
+    if (damaged) {
+        totalHealth -= healthReduceOnBodyHit * hit.damageMultiplier;
+        if (SoundController::Instance) SoundController::Instance->DroidHurtEffect();
+    }
+    if (totalHealth > 0.0f) return damaged;
+    EnemyCountChecker* group = GetComponentInParent<EnemyCountChecker>();
+    if (group != nullptr && pc) group->KillDroid(&GetGameObject(), *pc);
+    KillDroid(hit.point);
+    return damaged;
 }
 
 void DroidController::KillDroid(const dv::Vector3& hitPoint) {

@@ -15,6 +15,7 @@ class Rigidbody;
 namespace QX {
 
 class PlayerController;
+struct ProjectileHit;
 
 // A flying droid: released by a set piece, flies at the player and damages it every 2 s.
 class DroidController : public dv::Behaviour {
@@ -39,6 +40,9 @@ public:
     static void Describe(dv::FieldTable<DroidController>& f);
 
     void InitEnemyPos();
+    // A projectile stuck in the droid: a body hit's health unless HIT is spent or the droid
+    // already dead; on the kill, the group gate and KillDroid. True when the hit cost health.
+    bool TakeHit(const ProjectileHit& hit);
     void KillDroid(const dv::Vector3& hitPoint);
 
 protected:

@@ -17,9 +17,12 @@
 #include "engine/sceneio/FieldTable.h"
 #include "game/frontend/AudioManager.h"
 #include "game/frontend/HapticsController.h"
+#include "game/frontend/SoundController.h"
 #include "game/gameplay/EnemyCountChecker.h"
 #include "game/gameplay/PlayerController.h"
+#include "game/gameplay/ProjectileHit.h"
 #include "game/gameplay/RayCaster.h"
+#include "game/gameplay/Tags.h"
 #include "game/opponents/MoveBullet.h"
 #include "game/opponents/MoveTowards.h"
 #include "game/opponents/RagdollBody.h"
@@ -36,6 +39,9 @@ constexpr float kBulletAimHeight = 2.52f;  // above the ground at the player's c
 constexpr std::size_t kBulletReturnPart = 10;
 constexpr float kVibrateMilliseconds = 10.0f;
 constexpr dv::Color kDeadTint{0.2f, 0.2f, 0.2f, 1.0f};
+constexpr float kLivingHitImpact = 50.0f;
+constexpr float kKillingHitImpact = 150.0f;
+constexpr float kBlastImpact = 60.0f;
 
 dv::Vector3 CameraPosition() {
     dv::Camera* camera = dv::Camera::Main();
@@ -141,6 +147,45 @@ void EnemyController::InitEnemyPos() {
     summoned = true;
     AudioManager::PlayIfPresent("StartMovement");
     DelayShootBullet(kFirstShotSeconds);
+}
+
+bool EnemyController::TakeHit(const ProjectileHit& hit) {
+    const bool damaged = !hit.spent && totalHealth > 0.0f;
+    if (damaged) LoseHealthTo(hit);
+    if (totalHealth > 0.0f) {
+        ActiveRagdoll(hit.part, kLivingHitImpact, hit.point);
+        return damaged;
+    }
+    PassGroupGate();
+    ActiveRagdoll(hit.part, kKillingHitImpact, hit.point);
+    return damaged;
+}
+
+void EnemyController::LoseHealthTo(const ProjectileHit& hit) {
+    SoundController* sounds = SoundController::Instance.Get();
+    if (hit.part != nullptr && hit.part->CompareTag(Tags::kHead)) {
+        totalHealth -= healthReduceOnHeadHit * hit.damageMultiplier;
+        if (sounds != nullptr) sounds->PlaySound(sounds->headshotClip);
+    } else {
+        totalHealth -= healthReduceOnBodyHit * hit.damageMultiplier;
+        if (sounds != nullptr) sounds->RandomHurtEffect();
+    }
+}
+
+void EnemyController::TakeBlast() {
+    Kill(nullptr, kBlastImpact, dv::Vector3(0.0f));
+    PassGroupGate();
+}
+
+void EnemyController::Kill(dv::GameObject* t, float impact, const dv::Vector3& hitPoint) {
+    totalHealth = 0.0f;
+    ActiveRagdoll(t, impact, hitPoint);
+}
+
+void EnemyController::PassGroupGate() {
+    // Only a listed soldier counts: one already removed is not counted again.
+    EnemyCountChecker* group = GetComponentInParent<EnemyCountChecker>();
+    if (group != nullptr && pc) group->KillSoldier(&GetGameObject(), *pc);
 }
 
 void EnemyController::DisabelRagdoll() {

@@ -23,6 +23,7 @@ namespace QX {
 class PlayerController;
 class RagdollHelper;
 class RayCaster;
+struct ProjectileHit;
 
 // An enemy soldier: waits for its stop, walks at the player and strikes, or stands and shoots;
 // knocked down as a ragdoll by hits, gets up while it has health.
@@ -59,6 +60,14 @@ public:
     static void Describe(dv::FieldTable<EnemyController>& f);
 
     void InitEnemyPos();
+    // A projectile stuck in HIT.part: the health of a head or body hit unless HIT is spent or
+    // the soldier already dead, the knock-down (impact 50 while alive, 150 once dead) and, on
+    // the kill, the group gate. True when the hit cost health.
+    bool TakeHit(const ProjectileHit& hit);
+    // Caught by a blast: dead, knocked down with impact 60 and passed through the group gate.
+    void TakeBlast();
+    // Dead at once (a returned bullet, a fall), then knocked down as ActiveRagdoll does.
+    void Kill(dv::GameObject* t, float impact, const dv::Vector3& hitPoint);
     // T is the hit part's object or null.
     void ActiveRagdoll(dv::GameObject* t, float impact, const dv::Vector3& hitPoint);
     void DisabelRagdoll();
@@ -83,6 +92,10 @@ private:
     // The effects of the killing hit, once.
     void PlayDeathEffects(dv::GameObject* t, float impact, const dv::Vector3& hitPoint);
     void SetAnimatorBool(const char* name, bool value);
+    // The health a projectile takes from the part it hit, with its sound.
+    void LoseHealthTo(const ProjectileHit& hit);
+    // The dead soldier leaves its group, which may open.
+    void PassGroupGate();
     // The dead tint, set on every step as long as the body lies dead.
     void TintDeadBody();
     dv::Routine GetUpAfterDelay();

@@ -4,13 +4,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/sceneio/FieldTable.h"
+#include "game/gameplay/Tags.h"
 
 namespace QX {
 
 // The attack cadence of a flying opponent.
 class FlyingShooter : public dv::Behaviour {
 public:
-    std::string TargetTag = "Player";
+    std::string TargetTag{Tags::kPlayer};
     float timeBetweenAttacks = 1.0f;
     bool alreadyAttacked = false;
 

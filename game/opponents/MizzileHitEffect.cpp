@@ -4,6 +4,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/physics/Collider.h"
 #include "engine/sceneio/FieldTable.h"
+#include "game/gameplay/Tags.h"
 
 namespace QX {
 
@@ -17,7 +18,7 @@ void MizzileHitEffect::Describe(dv::FieldTable<MizzileHitEffect>& f) {
 }
 
 void MizzileHitEffect::OnTriggerEnter(dv::Collider& other) {
-    if (!Isplayer || !other.GetGameObject().CompareTag("Hit")) return;
+    if (!Isplayer || !other.GetGameObject().CompareTag(Tags::kHit)) return;
     const dv::Transform& self = GetTransform();
     if (HitEffect != nullptr) {
         Destroy(HitEffect->Instantiate(self.Position(), self.Rotation()), kHitEffectSeconds);

@@ -75,8 +75,7 @@ void MoveBullet::HitShooter() {
     auto* shooter = revTarget->GetComponentInParent<EnemyController>();
     if (shooter == nullptr) return;
     if (shooter->totalHealth > 0.0f) AudioManager::PlayIfPresent("HeadHit");
-    shooter->totalHealth = 0.0f;
-    shooter->ActiveRagdoll(revTarget.Get(), kReturnImpact, revTarget->GetTransform().Position());
+    shooter->Kill(revTarget.Get(), kReturnImpact, revTarget->GetTransform().Position());
     auto* gate = shooter->GetComponentInParent<EnemyCountChecker>();
     if (gate == nullptr || !pc) return;
     // Unlike the shot's gate, this one leaves the group's other bullets flying.

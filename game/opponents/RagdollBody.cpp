@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/gameplay/Tags.h"
 
 namespace QX {
 
@@ -55,7 +56,7 @@ std::vector<dv::MeshRenderer*> RagdollBody::Renderers(const Parts& parts,
         for (dv::GameObject* object : part->GetGameObject().SelfAndDescendants(true)) {
             if (object != &part->GetGameObject() && object->GetComponent<dv::Rigidbody>()) continue;
             auto* renderer = object->GetComponent<dv::MeshRenderer>();
-            if (renderer == nullptr || object->CompareTag("Weapon")) continue;
+            if (renderer == nullptr || object->CompareTag(Tags::kWeapon)) continue;
             if (std::find(renderers.begin(), renderers.end(), renderer) == renderers.end()) {
                 renderers.push_back(renderer);
             }

@@ -16,6 +16,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/sceneio/FieldTable.h"
 #include "engine/tween/Tween.h"
+#include "game/gameplay/Tags.h"
 #include "game/opponents/EnemyController.h"
 #include "game/opponents/RagdollBody.h"
 
@@ -69,7 +70,7 @@ void RagdollHelper::CollectParts() {
     }
     for (dv::Rigidbody* body : found) {
         dv::GameObject& object = body->GetGameObject();
-        if (&object == &GetGameObject() || object.CompareTag("Weapon")) continue;
+        if (&object == &GetGameObject() || object.CompareTag(Tags::kWeapon)) continue;
         bodies.emplace_back(body);
         BodyPart part;
         part.transform = &object.GetTransform();

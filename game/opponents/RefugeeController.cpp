@@ -8,9 +8,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/sceneio/FieldTable.h"
 #include "engine/tween/Tween.h"
+#include "game/frontend/AudioManager.h"
 #include "game/frontend/SoundController.h"
 #include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/PlayerController.h"
+#include "game/gameplay/ProjectileHit.h"
 #include "game/opponents/RagdollBody.h"
 
 namespace QX {
@@ -18,6 +20,7 @@ namespace QX {
 namespace {
 constexpr dv::Color kShotTint{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr float kTintSeconds = 1.5f;
+constexpr float kShotImpact = 50.0f;
 // Long enough to see the hostage fall before the friendly-fire panel.
 constexpr float kLossDelaySeconds = 1.0f;
 }  // namespace
@@ -46,6 +49,12 @@ void RefugeeController::DisabelRagdoll() {
     RagdollBody::SetKinematic(ragdolls, true);
 }
 
+bool RefugeeController::TakeHit(const ProjectileHit& hit) {
+    ActiveRagdoll(hit.part, kShotImpact);
+    AudioManager::PlayIfPresent("BodyHit");
+    return false;
+}
+
 void RefugeeController::ActiveRagdoll(dv::GameObject* t, float impact) {
     if (AC) AC->SetEnabled(false);
     const dv::Vector3 backward = -GetTransform().Forward() * impact;
@@ -66,7 +75,7 @@ void RefugeeController::ActiveRagdoll(dv::GameObject* t, float impact) {
 dv::Routine RefugeeController::LoseForFriendlyFire() {
     co_await dv::WaitForSeconds(kLossDelaySeconds);
     const auto& manager = GamePlayManager::Instance;
-    if (manager && manager->currentGameState == GameState::Playing) manager->Die(true);
+    if (manager && manager->currentGameState == GameState::Playing && pc) pc->LoseFunction(true);
 }
 
 void RefugeeController::SwitchPanel() {

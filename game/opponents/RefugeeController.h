@@ -18,6 +18,7 @@ class Rigidbody;
 namespace QX {
 
 class PlayerController;
+struct ProjectileHit;
 
 // A hostage among the enemies: falls as a ragdoll when shot, cheers when its group is cleared.
 class RefugeeController : public dv::Behaviour {
@@ -34,6 +35,9 @@ public:
 
     static void Describe(dv::FieldTable<RefugeeController>& f);
 
+    // A projectile stuck in HIT.part: the hostage falls (impact 50); it has no health, so the
+    // hit never costs any (false).
+    bool TakeHit(const ProjectileHit& hit);
     void ActiveRagdoll(dv::GameObject* t, float impact);
     void DisabelRagdoll();
     void SwitchPanel();

@@ -92,12 +92,8 @@ void AnalyticsManager::GA_Event(std::string_view prefix, std::string_view placem
 }
 
 void AnalyticsManager::ProgressionEvent(int kind, int levelNumber) {
+    // An unknown kind has no stem: the service hears the bare level number, the SDK the raw kind.
     const std::string_view stem = ProgressionStem(kind);
-    // An unknown kind would reach the dashboards as an event named by the bare level number.
-    if (stem.empty()) {
-        spdlog::warn("Progression kind {} is not 1 to 5; level {} not reported", kind, levelNumber);
-        return;
-    }
     FB_ProgressionEvent(stem, levelNumber);
     GA_ProgressionEvent(kind, stem, levelNumber);
 }

@@ -18,7 +18,8 @@ public:
     static dv::Ref<AnalyticsManager> instance;
 
     // Progression KIND (1 start, 2 complete, 3 fail, 4 tie, 5 retry) of level number LEVELNUMBER
-    // (the shown one, 1 on a fresh profile): "QX_LVL_Start" + "7". Other kinds are dropped.
+    // (the shown one, 1 on a fresh profile): "QX_LVL_Start" + "7". Any other kind goes out with
+    // an empty stem ("7") and itself as the SDK's status.
     void ProgressionEvent(int kind, int levelNumber);
     // "ADS_REWARDED_" + placement.
     void VideoEvent(std::string_view placement);

@@ -23,7 +23,8 @@ constexpr const char* kHostageSpine = "Hostage/Hips/Spine";
 
 class HostageTest : public OpponentLevel {
 protected:
-    // A soldier and two hostages, with the level manager and its fail panel.
+    // A soldier and two hostages, with the level manager, the player's way to it and its fail
+    // panel.
     void LoadGroup() {
         const json manager = {
             {"name", "Manager"},
@@ -31,7 +32,8 @@ protected:
              {{{"type", "GamePlayManager"},
                {"GameFailPanel", {{"ref", "Manager/FailPanel"}}},
                {"failByDeath", {{"ref", "Manager/FailPanel/ByDeath"}}},
-               {"failByFriendlyFire", {{"ref", "Manager/FailPanel/ByFriendlyFire"}}}}}},
+               {"failByFriendlyFire", {{"ref", "Manager/FailPanel/ByFriendlyFire"}}}},
+              {{"type", "PanelManager"}}}},
             {"children",
              {{{"name", "FailPanel"},
                {"active", false},

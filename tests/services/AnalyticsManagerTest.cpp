@@ -53,6 +53,11 @@ TEST_F(AnalyticsManagerTest, EveryFamilyReachesBothServicesUnderItsName) {
          {"progression", "QX_LVL_Retry3"},
          {"[info] FB_ProgressionEvent :QX_LVL_Retry3",
           "[info] GA_ProgressionEvent :QX_LVL_Retry3"}},
+        {"ProgressionEvent(9, 7): no stem of its own",
+         [](AnalyticsManager& m) { m.ProgressionEvent(9, 7); },
+         {"7"},
+         {"progression", "7"},
+         {"[info] FB_ProgressionEvent :7", "[info] GA_ProgressionEvent :7"}},
         {"VideoEvent",
          [](AnalyticsManager& m) { m.VideoEvent("ShopItem3Unlock"); },
          {"ADS_REWARDED_ShopItem3Unlock"},
@@ -95,23 +100,17 @@ TEST_F(AnalyticsManagerTest, AProgressionEventCarriesItsStatusAndLevelText) {
     const std::int64_t mark = LastEventId();
     AnalyticsManager::instance->ProgressionEvent(3, 12);
     AnalyticsManager::instance->ProgressionEvent(4, 2);  // no status of its own in the SDK
+    AnalyticsManager::instance->ProgressionEvent(0, 5);  // no stem either: the raw kind
     const auto sdk = Sent("gameanalytics", mark);
-    ASSERT_EQ(sdk.size(), 4u);
+    ASSERT_EQ(sdk.size(), 6u);
     EXPECT_EQ(Parameters(sdk[0]),
               nlohmann::ordered_json::parse(R"({"status": 3, "progression01": "12"})"));
     EXPECT_EQ(Parameters(sdk[2]),
               nlohmann::ordered_json::parse(R"({"status": 4, "progression01": "2"})"));
     EXPECT_EQ(sdk[3].name, "QX_LVL_Tie2");
-}
-
-TEST_F(AnalyticsManagerTest, AnUnknownProgressionKindIsNotReported) {
-    ASSERT_TRUE(StartServices());
-    const std::int64_t mark = LastEventId();
-    LogCapture log;
-    AnalyticsManager::instance->ProgressionEvent(9, 7);
-    EXPECT_TRUE(SentNames("analytics", mark).empty()) << "not an event named \"7\"";
-    EXPECT_TRUE(SentNames("gameanalytics", mark).empty());
-    EXPECT_TRUE(log.Contains("Progression kind 9 is not 1 to 5")) << log.All();
+    EXPECT_EQ(Parameters(sdk[4]),
+              nlohmann::ordered_json::parse(R"({"status": 0, "progression01": "5"})"));
+    EXPECT_EQ(sdk[5].name, "5");
 }
 
 TEST_F(AnalyticsManagerTest, BeforeTheServiceIsUpOnlyTheSdkHearsOfEvents) {
