@@ -34,7 +34,8 @@ TEST(Settings, ReadsOfAbsentOrWrongTypedValuesGiveTheFallback) {
     Settings settings;
     settings.Merge(nlohmann::json::parse(R"({"a": {"n": "seven", "b": 1}})"));
     EXPECT_EQ(settings.GetInt("a.n", 7), 7);
-    EXPECT_EQ(settings.GetBool("a.b", true), true);
+    // A number is not read as a flag: 1 would give true, the fallback is false.
+    EXPECT_FALSE(settings.GetBool("a.b", false));
     EXPECT_EQ(settings.GetString("a.missing", "x"), "x");
     EXPECT_EQ(settings.GetString("a.n.deeper", "y"), "y");
     EXPECT_FALSE(settings.Has("b"));

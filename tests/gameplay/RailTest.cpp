@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Prefab.h"
@@ -166,6 +168,9 @@ TEST_F(RailTest, ThirdHitFellsTheCameraAndLosesTwoTenthsOfASecondLater) {
     // The fall animation brings the camera down to the ground.
     Seconds(1.0f);
     EXPECT_LT(PlayerPart("Main Camera")->GetTransform().LocalPosition().y, 0.5f);
+    // The fourth hit loses nothing more: the level was lost once.
+    const std::vector<std::string> sent = SentNames("gameanalytics");
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "QX_LVL_Fail1"), 1);
 }
 
 struct WeaponCase {

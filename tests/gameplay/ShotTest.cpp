@@ -184,8 +184,10 @@ TEST_F(ShotTest, ATapCastsTheRayThrowsAtWhatItHitAndTheArrivalResolvesIt) {
     })"_json;
     const json ground = R"({"name": "Ground", "position": [0, -0.5, 10],
                             "components": [{"type": "BoxCollider", "size": [40, 1, 40]}]})"_json;
-    const json boss = R"({"name": "Gunship", "tag": "Boss", "position": [-2, 4, 12],
-                          "components": [{"type": "BoxCollider", "size": [2, 1, 2]}]})"_json;
+    const json boss = R"({"name": "Gunship", "tag": "Boss", "position": [-2, 4, 12], "components": [
+                            {"type": "Rigidbody", "isKinematic": true, "useGravity": false},
+                            {"type": "BoxCollider", "size": [2, 1, 2]},
+                            {"type": "MeshRenderer", "mesh": "Box", "color": "#556B2F"}]})"_json;
     const TapCase cases[] = {
         {"soldier", {0, 1, 6}, 1, 1, 60.0f, nullptr, true},
         {"ground", {1, 0, 4}, 1, 0, 100.0f, "DummyPoint", true},
@@ -203,8 +205,11 @@ TEST_F(ShotTest, ATapCastsTheRayThrowsAtWhatItHitAndTheArrivalResolvesIt) {
         EXPECT_EQ(Manager().NumberOfShotsFired, row.shotsFired);
         EXPECT_EQ(Manager().NumberOfShotsHit, row.shotsHit);
         EXPECT_FLOAT_EQ(Health("S"), row.soldierHealth);
-        // The boss itself is never struck by a tapped shot.
-        EXPECT_TRUE(Named("Gunship")->GetComponent<Collider>()->IsEnabled());
+        // The boss itself is never struck by a tapped shot: it is neither burnt nor knocked down.
+        const Color hull = On<MeshRenderer>("Gunship")->GetMaterial().GetColor();
+        EXPECT_GT(hull.r + hull.g + hull.b, 0.0f);
+        EXPECT_TRUE(On<Rigidbody>("Gunship")->IsKinematic());
+        EXPECT_FALSE(On<Rigidbody>("Gunship")->UseGravity());
         const auto* projectile = Object::FindObjectOfType<QX::MoveToObject>();
         ASSERT_EQ(projectile != nullptr, row.shotsFired == 1);
         if (projectile == nullptr) continue;

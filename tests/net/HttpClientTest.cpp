@@ -10,27 +10,36 @@
 #include <thread>
 
 #include "engine/core/Engine.h"
+#include "engine/core/MainThreadQueue.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/ReservedPort.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TickUntil.h"
+#include "tests/support/WaitUntil.h"
 
 namespace dv {
 namespace {
 
 constexpr std::size_t kTwoMiB = 2 * 1024 * 1024;
 
-void AddRoutes(test::LoopbackHttpServer& server, std::atomic<int>& handled) {
+// The requests that reached the server's handlers.
+struct Arrivals {
+    std::atomic<int> hello{0};
+    std::atomic<int> slow{0};
+};
+
+void AddRoutes(test::LoopbackHttpServer& server, Arrivals& arrived) {
     auto& routes = server.Routes();
-    routes.Get("/hello", [&handled](const httplib::Request&, httplib::Response& res) {
-        ++handled;
+    routes.Get("/hello", [&arrived](const httplib::Request&, httplib::Response& res) {
+        ++arrived.hello;
         res.set_content("hi", "text/plain");
     });
     routes.Get(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
         res.status = std::stoi(req.matches[1]);
         res.set_content("no", "text/plain");
     });
-    routes.Get("/slow", [&server](const httplib::Request&, httplib::Response& res) {
+    routes.Get("/slow", [&server, &arrived](const httplib::Request&, httplib::Response& res) {
+        ++arrived.slow;
         server.Hold();
         res.set_content("late", "text/plain");
     });
@@ -57,7 +66,7 @@ void AddRoutes(test::LoopbackHttpServer& server, std::atomic<int>& handled) {
 class HttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AddRoutes(server, handled);
+        AddRoutes(server, arrived);
         server.Start();
     }
 
@@ -70,7 +79,7 @@ protected:
     }
 
     Engine engine;
-    std::atomic<int> handled{0};
+    Arrivals arrived;
     test::LoopbackHttpServer server;
     HttpClient client;
 };
@@ -171,32 +180,32 @@ TEST_F(HttpClientTest, ServerWithAnUntrustedCertificateIsRefused) {
 
 TEST_F(HttpClientTest, DestroyedClientAbortsItsRequestAndDropsItsCompletions) {
     int completions = 0;
+    const auto count = [&](const HttpResponse&) { ++completions; };
     auto doomed = std::make_unique<HttpClient>();
     HttpRequest slow = HttpRequest::Get(server.Url("/slow"));
     slow.timeout = std::chrono::seconds(30);
-    doomed->Send(slow, [&](const HttpResponse&) { ++completions; });
-    doomed->Get(server.Url("/hello"), [&](const HttpResponse&) { ++completions; });
-    engine.RunFrames(3);
+    doomed->Send(slow, count);
+    doomed->Get(server.Url("/hello"), count);
+    ASSERT_TRUE(test::WaitUntil([&] { return arrived.slow.load() == 1; }));
 
     const auto before = std::chrono::steady_clock::now();
     doomed.reset();
     // Far below the 30 s time-out: the request in flight was aborted, not waited for.
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
 
-    // An answer already on its way to the main loop must be dropped too.
+    // An answer already on its way to the main loop must be dropped too. Requests go one after
+    // another, so once the second reaches the server the first one's answer has been posted.
     auto early = std::make_unique<HttpClient>();
-    early->Get(server.Url("/hello"), [&](const HttpResponse&) { ++completions; });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (handled.load() == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_EQ(handled.load(), 1) << "only the second client's request reached the server";
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    early->Get(server.Url("/hello"), count);
+    early->Get(server.Url("/hello"), count);
+    ASSERT_TRUE(test::WaitUntil([&] { return arrived.hello.load() >= 2; }));
     early.reset();
+    EXPECT_EQ(arrived.hello.load(), 2) << "the destroyed client's queued request never went out";
 
+    // Both workers are joined: every answer either client will post is queued by now, and
+    // the main loop runs them all without calling a completion.
     server.Release();
-    engine.RunFrames(10);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    engine.RunFrames(10);
+    EXPECT_EQ(MainThreadQueue::RunPending(), 3u) << "the aborted request and both answers";
     EXPECT_EQ(completions, 0);
 }
 

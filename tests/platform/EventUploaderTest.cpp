@@ -8,8 +8,10 @@
 #include "platform/analytics/EventLog.h"
 #include "tests/platform/EventReceiver.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ReservedPort.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WaitUntil.h"
 
 namespace dv::platform {
 namespace {
@@ -32,14 +34,12 @@ void AppendEvents(EventLog& log, int count) {
         log.Append("analytics", "QX_LVL_Start" + std::to_string(i), {{"level", i}});
 }
 
-// Waits up to LIMIT for CONDITION, checking every few milliseconds.
-bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 10s) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(2ms);
-    }
-    return true;
+// The uploads the uploader has reported failed so far.
+int FailedAttempts(const test::LogCapture& warnings) {
+    int failed = 0;
+    for (const std::string& line : warnings.Lines())
+        if (line.find("Analytics upload of") != std::string::npos) ++failed;
+    return failed;
 }
 
 // Every id from 1 to COUNT, each exactly once.
@@ -58,7 +58,7 @@ TEST(EventUploader, SendsBatchesOfRecordsWithTheirStableIds) {
 
     EventUploader uploader(*log, FastOptions(receiver.Url(), 10));
     uploader.Start();
-    ASSERT_TRUE(WaitFor([&] { return log->UnsentCount() == 0; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return log->UnsentCount() == 0; }));
     uploader.Stop();
 
     const auto batches = receiver.Batches();
@@ -103,13 +103,12 @@ TEST(EventUploader, EndpointThatFailsThenRecoversGetsEveryRecordOnce) {
             options.timeout = 200ms;
         }
 
+        // Before the uploader starts and until it is gone: its worker logs to it.
+        test::LogCapture warnings;
         EventUploader uploader(*log, options);
         uploader.Start();
-        if (c.failure == Failure::Down) {
-            std::this_thread::sleep_for(150ms);  // several refused attempts
-        } else {
-            ASSERT_TRUE(WaitFor([&] { return receiver.Requests() >= 2; }));
-        }
+        ASSERT_TRUE(test::WaitUntil([&] { return FailedAttempts(warnings) >= 2; }))
+            << warnings.All();
         EXPECT_EQ(log->UnsentCount(), 25) << "nothing is marked sent without a 2xx";
 
         receiver.SetStatus(200);
@@ -119,7 +118,7 @@ TEST(EventUploader, EndpointThatFailsThenRecoversGetsEveryRecordOnce) {
             down.Free();
             receiver.Start(down.Port());
         }
-        ASSERT_TRUE(WaitFor([&] { return log->UnsentCount() == 0; }));
+        ASSERT_TRUE(test::WaitUntil([&] { return log->UnsentCount() == 0; }));
         uploader.Stop();
         EXPECT_EQ(receiver.Acknowledged(), EachOnce(25));
         if (c.failure == Failure::Down) {
@@ -160,7 +159,7 @@ TEST(EventUploader, ProcessKilledMidUploadLosesNothingAndResendsNothingAcknowled
     EXPECT_EQ(log->UnsentCount(), 20) << "the acknowledged batch was marked before the next";
     EventUploader uploader(*log, options);
     uploader.Start();
-    ASSERT_TRUE(WaitFor([&] { return log->UnsentCount() == 0; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return log->UnsentCount() == 0; }));
     uploader.Stop();
 
     EXPECT_EQ(receiver.Acknowledged(), EachOnce(30));

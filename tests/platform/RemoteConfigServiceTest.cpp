@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Settings.h"
 #include "platform/analytics/UtcClock.h"
 #include "tests/support/LogCapture.h"
@@ -13,6 +14,7 @@
 #include "tests/support/ReservedPort.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TickUntil.h"
+#include "tests/support/WaitUntil.h"
 
 namespace dv::platform {
 namespace {
@@ -219,10 +221,11 @@ TEST_F(RemoteConfigServiceTest, DestroyedServiceDropsItsContinuations) {
     auto service = Service(server.Url("/config"));
     service->SetDefaultsAsync(kGameDefaults, [&] { ++continuations; });
     service->FetchAsync(0, [&](TaskStatus) { ++continuations; });
+    ASSERT_TRUE(test::WaitUntil([&] { return requests.load() == 1; }));
     service.reset();
-    engine.RunFrames(5);
-    std::this_thread::sleep_for(100ms);
-    engine.RunFrames(5);
+    // Its workers are joined: what it had under way is queued for the main loop by now, and
+    // runs there without reaching a continuation.
+    EXPECT_EQ(MainThreadQueue::RunPending(), 2u) << "the defaults and the fetch's answer";
     EXPECT_EQ(continuations, 0);
 }
 
