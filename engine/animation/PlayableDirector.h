@@ -9,7 +9,7 @@
 #include "engine/animation/TimelineAsset.h"
 #include "engine/animation/TimelineBinding.h"
 #include "engine/core/Behaviour.h"
-#include "engine/ui/Signal.h"
+#include "engine/core/Signal.h"
 
 namespace dv {
 

@@ -16,8 +16,8 @@ namespace dv {
 
 // The fields of type T that scene data may set, each declared once by its own name in T's
 //   static void Describe(dv::FieldTable<EnemyController>& f) {
-//       f.Add("SetNum", &EnemyController::SetNum);
-//       f.Add("bulletPrefab", &EnemyController::bulletPrefab);
+//       f.Add("totalHealth", &EnemyController::totalHealth);
+//       f.Add("Bullet", &EnemyController::Bullet);
 //   }
 // FieldValue.h lists the field types it can read.
 template <class T>
@@ -67,7 +67,7 @@ public:
     }
     // Every field, in the order declared.
     std::vector<FieldEntry<T>>& Entries() { return entries; }
-    // "SetNum, bulletPrefab" for messages.
+    // "totalHealth, Bullet" for messages.
     std::string NameList() const {
         std::string list;
         for (const auto& entry : entries) list += (list.empty() ? "" : ", ") + entry.name;

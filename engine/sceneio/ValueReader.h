@@ -21,7 +21,7 @@ struct ReferenceScope;
 // SceneDataError, which the scene and prefab builders catch.
 class ValueReader {
 public:
-    // FIELDPATH names the field being read, e.g. "EnemyController.SetNum".
+    // FIELDPATH names the field being read, e.g. "EnemyCountChecker.SetNum".
     ValueReader(const ComponentRegistry& registry, PrefabLibrary& library,
                 const ReferenceScope& scope, std::string fieldPath);
 

@@ -7,11 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Material.h"
 #include "engine/tween/PropertyTween.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/Graphic.h"
 
 namespace dv {
 
@@ -95,37 +93,26 @@ TweenHandle Tween::LocalRotate(Transform& transform, const Vector3& eulerDegrees
         duration);
 }
 
-TweenHandle Tween::MaterialColor(std::shared_ptr<Material> material, const Color& to,
-                                 float duration, Object* owner) {
-    if (material == nullptr) {
-        spdlog::error("Tween::MaterialColor: no material given");
-        return {};
-    }
-    return StartValue(
-        "MaterialColor", owner, [material] { return material->GetColor(); },
-        [material](const Color& c) { material->SetColor(c); }, to, duration);
-}
-
-TweenHandle Tween::GraphicColor(Graphic& graphic, const Color& to, float duration) {
-    Graphic* g = &graphic;
-    return StartValue(
-        "GraphicColor", g, [g] { return g->GetColor(); }, [g](const Color& c) { g->SetColor(c); },
-        to, duration);
-}
-
-TweenHandle Tween::Fade(Graphic& graphic, float alpha, float duration) {
-    Graphic* g = &graphic;
-    return StartValue(
-        "Fade", g, [g] { return g->Alpha(); }, [g](float a) { g->SetAlpha(a); }, alpha, duration);
-}
-
 TweenHandle Tween::Float(Object* target, std::function<float()> get, std::function<void(float)> set,
                          float to, float duration) {
-    if (!get || !set) {
-        spdlog::error("Tween::Float: a getter and a setter are both needed");
-        return {};
-    }
-    return StartValue("Float", target, std::move(get), std::move(set), to, duration);
+    if (!get || !set) return Refuse("Float", "a getter and a setter are both needed");
+    return StartFloat("Float", target, std::move(get), std::move(set), to, duration);
+}
+
+TweenHandle Tween::StartColor(const char* call, Object* target, std::function<Color()> get,
+                              std::function<void(const Color&)> set, const Color& to,
+                              float duration) {
+    return StartValue(call, target, std::move(get), std::move(set), to, duration);
+}
+
+TweenHandle Tween::StartFloat(const char* call, Object* target, std::function<float()> get,
+                              std::function<void(float)> set, float to, float duration) {
+    return StartValue(call, target, std::move(get), std::move(set), to, duration);
+}
+
+TweenHandle Tween::Refuse(const char* call, const char* why) {
+    spdlog::error("Tween::{}: {}", call, why);
+    return {};
 }
 
 SequenceHandle Tween::NewSequence() {

@@ -1,19 +1,32 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
 
 #include "engine/core/Color.h"
 #include "engine/core/MathTypes.h"
+#include "engine/core/Object.h"
 #include "engine/tween/SequenceHandle.h"
 #include "engine/tween/TweenHandle.h"
 
 namespace dv {
 
-class Graphic;
-class Material;
-class Object;
 class Transform;
+
+// Anything tinted through GetColor / SetColor: a Material, a Graphic (Image, Text).
+template <class T>
+concept ColorTarget = requires(T& target, const Color& color) {
+    { target.GetColor() } -> std::convertible_to<Color>;
+    target.SetColor(color);
+};
+
+// An object faded through Alpha / SetAlpha (0 transparent, 1 opaque): a Graphic.
+template <class T>
+concept AlphaTarget = std::derived_from<T, Object> && requires(T& target, float alpha) {
+    { target.Alpha() } -> std::convertible_to<float>;
+    target.SetAlpha(alpha);
+};
 
 // The game's way to tween: delayed calls, movement, rotation, scale, colours and fades, run by
 // the engine's TweenManager. Every tween eases with OutQuad unless told otherwise, reads its start
@@ -41,12 +54,31 @@ public:
 
     // Tints MATERIAL's base colour to TO. OWNER, when given, is the object that KillAll finds
     // it by and whose destruction ends it.
-    static TweenHandle MaterialColor(std::shared_ptr<Material> material, const Color& to,
-                                     float duration, Object* owner = nullptr);
+    template <ColorTarget M>
+    static TweenHandle MaterialColor(std::shared_ptr<M> material, const Color& to, float duration,
+                                     Object* owner = nullptr) {
+        if (material == nullptr) return Refuse("MaterialColor", "no material given");
+        return StartColor(
+            "MaterialColor", owner, [material] { return material->GetColor(); },
+            [material](const Color& c) { material->SetColor(c); }, to, duration);
+    }
     // Tints GRAPHIC to TO, alpha included.
-    static TweenHandle GraphicColor(Graphic& graphic, const Color& to, float duration);
+    template <class G>
+    requires ColorTarget<G> && std::derived_from<G, Object>
+    static TweenHandle GraphicColor(G& graphic, const Color& to, float duration) {
+        G* g = &graphic;
+        return StartColor(
+            "GraphicColor", g, [g] { return g->GetColor(); },
+            [g](const Color& c) { g->SetColor(c); }, to, duration);
+    }
     // Fades GRAPHIC's alpha to ALPHA (0 transparent, 1 opaque).
-    static TweenHandle Fade(Graphic& graphic, float alpha, float duration);
+    template <AlphaTarget G>
+    static TweenHandle Fade(G& graphic, float alpha, float duration) {
+        G* g = &graphic;
+        return StartFloat(
+            "Fade", g, [g] { return g->Alpha(); }, [g](float a) { g->SetAlpha(a); }, alpha,
+            duration);
+    }
     // Eases any float from GET's value to TO through SET. TARGET (may be nullptr) is what
     // KillAll finds it by and whose destruction ends it.
     static TweenHandle Float(Object* target, std::function<float()> get,
@@ -64,6 +96,16 @@ public:
     static bool IsActive(TweenHandle handle);
     // Same as Kill(handle, true).
     static void Complete(TweenHandle handle);
+
+private:
+    // CALL names the public call for messages ("Fade").
+    static TweenHandle StartColor(const char* call, Object* target, std::function<Color()> get,
+                                  std::function<void(const Color&)> set, const Color& to,
+                                  float duration);
+    static TweenHandle StartFloat(const char* call, Object* target, std::function<float()> get,
+                                  std::function<void(float)> set, float to, float duration);
+    // Logs "Tween::CALL: WHY" and returns an invalid handle.
+    static TweenHandle Refuse(const char* call, const char* why);
 };
 
 }  // namespace dv

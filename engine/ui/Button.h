@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "engine/ui/PersistentCall.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Signal.h"
 
 namespace dv {
 

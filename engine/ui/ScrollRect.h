@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Signal.h"
 
 namespace dv {
 

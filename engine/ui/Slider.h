@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/PersistentCall.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Signal.h"
 
 namespace dv {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Signal.h"
 
 namespace dv {
 

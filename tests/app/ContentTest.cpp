@@ -6,9 +6,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/sceneio/ComponentRegistry.h"
-#include "engine/sceneio/EngineComponents.h"
 #include "engine/sceneio/PrefabLibrary.h"
 #include "engine/sceneio/SceneBuildList.h"
+#include "engine/setup/EngineComponents.h"
 #include "game/GameComponents.h"
 #include "tests/support/LogCapture.h"
 

@@ -11,10 +11,10 @@
 #include "engine/audio/NullDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/sceneio/ComponentRegistry.h"
-#include "engine/sceneio/EngineComponents.h"
 #include "engine/sceneio/JsonSceneSource.h"
 #include "engine/sceneio/PrefabLibrary.h"
 #include "engine/sceneio/ReferenceScope.h"
+#include "engine/setup/EngineComponents.h"
 #include "tests/support/TempDir.h"
 
 namespace dv {

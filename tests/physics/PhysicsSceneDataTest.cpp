@@ -17,10 +17,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/sceneio/ComponentRegistry.h"
-#include "engine/sceneio/EngineComponents.h"
 #include "engine/sceneio/JsonSceneSource.h"
 #include "engine/sceneio/PrefabLibrary.h"
 #include "engine/sceneio/ReferenceScope.h"
+#include "engine/setup/EngineComponents.h"
 #include "tests/support/TempDir.h"
 
 namespace dv {

@@ -12,9 +12,9 @@
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/sceneio/ComponentRegistry.h"
-#include "engine/sceneio/EngineComponents.h"
 #include "engine/sceneio/JsonSceneSource.h"
 #include "engine/sceneio/PrefabLibrary.h"
+#include "engine/setup/EngineComponents.h"
 #include "tests/support/TempDir.h"
 
 namespace dv {

@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "engine/core/GameObject.h"
-#include "engine/sceneio/EngineComponents.h"
 #include "engine/sceneio/JsonSceneSource.h"
 #include "engine/sceneio/ReferenceScope.h"
+#include "engine/setup/EngineComponents.h"
 #include "tests/sceneio/DerivedProbe.h"
 #include "tests/sceneio/FieldProbe.h"
 

@@ -1,6 +1,6 @@
 #include "tests/support/LevelLibraries.h"
 
-#include "engine/sceneio/EngineComponents.h"
+#include "engine/setup/EngineComponents.h"
 #include "game/GameComponents.h"
 
 namespace dv::test {

@@ -10,7 +10,7 @@
 
 namespace dv {
 
-// A list of listeners that a widget calls when something happens (a click, a new value).
+// A list of listeners called when something happens (a click, a new value, a director stops).
 // Listeners may add or remove listeners while they are being called: a listener removed during
 // a call is not called after that; one added during a call is called from the next one.
 // A listener's exception is logged and does not stop the others or reach the caller.
@@ -54,9 +54,9 @@ private:
         try {
             entry.listener(args...);
         } catch (const std::exception& error) {
-            spdlog::error("A UI listener failed: {}", error.what());
+            spdlog::error("A listener failed: {}", error.what());
         } catch (...) {
-            spdlog::error("A UI listener failed with an unknown exception");
+            spdlog::error("A listener failed with an unknown exception");
         }
     }
 

@@ -1,4 +1,4 @@
-#include "engine/ui/Signal.h"
+#include "engine/core/Signal.h"
 
 #include <gtest/gtest.h>
 
