@@ -13,7 +13,7 @@ namespace {
 template <class T>
 bool Runs(const Ref<T>& ref) {
     T* target = ref.Get();
-    return target != nullptr && target->IsActiveAndEnabled();
+    return target != nullptr && target->IsActiveAndEnabled() && !target->IsHeldByPause();
 }
 }  // namespace
 
@@ -67,6 +67,7 @@ void AnimationSystem::RunAfterAnimation() {
         if (owner == nullptr) continue;
         const auto* behaviour = dynamic_cast<const Behaviour*>(owner);
         if (behaviour != nullptr && !behaviour->IsActiveAndEnabled()) continue;
+        if (owner->IsHeldByPause()) continue;
         const bool stillListed =
             std::any_of(listeners.begin(), listeners.end(),
                         [&](const Listener& l) { return l.listener == entry.listener; });

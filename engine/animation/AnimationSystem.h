@@ -16,8 +16,8 @@ class TimelineLibrary;
 
 // Advances every live, enabled animator and then every playing director in the Animation
 // phase, in the order they woke; then calls the after-animation listeners in the
-// AfterAnimation phase, before any LateUpdate. Add it before the objects whose animators it
-// should run: they register when they wake.
+// AfterAnimation phase, before any LateUpdate. Those of objects the pause holds wait where they
+// are. Add it before the objects whose animators it should run: they register when they wake.
 class AnimationSystem : public EngineSystem {
 public:
     // Controllers and timelines named by scene data come from these libraries (may be null

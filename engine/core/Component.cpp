@@ -8,4 +8,8 @@ Transform& Component::GetTransform() const {
     return owner->GetTransform();
 }
 
+bool Component::IsHeldByPause() const {
+    return owner->IsHeldByPause();
+}
+
 }  // namespace dv

@@ -14,6 +14,7 @@ class Component : public Object {
 public:
     GameObject& GetGameObject() const { return *owner; }
     Transform& GetTransform() const;
+    bool IsHeldByPause() const override;
 
     // The first component of type T on the same object, or nullptr.
     template <class T>

@@ -52,6 +52,10 @@ bool Engine::Exists() {
     return current != nullptr;
 }
 
+bool Engine::IsPausedFor(const Object* owner) const {
+    return paused && (owner == nullptr || owner->IsHeldByPause());
+}
+
 void Engine::Tick() {
     time.BeginFrame(clock->NextFrameDelta());
     MainThreadQueue::RunPending();
@@ -119,8 +123,10 @@ void Engine::RequestDestroy(Object* object, float delay) {
 
 void Engine::ProcessDestroys() {
     const double now = time.PreciseGameTime();
-    std::erase_if(delayedDestroys, [&](const DelayedDestroy& delayed) {
+    std::erase_if(delayedDestroys, [&](DelayedDestroy& delayed) {
         if (!delayed.object) return true;
+        // A held object's countdown stands still.
+        if (delayed.object->IsHeldByPause()) delayed.due += time.PreciseDeltaTime();
         if (delayed.due > now + 1e-6) return false;
         RequestDestroy(delayed.object.Get(), 0.0f);
         return true;

@@ -59,6 +59,14 @@ public:
         return nullptr;
     }
 
+    // Pauses or resumes the game: while paused, pausable objects hold (PauseMode.h) and the
+    // physics world does not step. The time scale is left as it is.
+    void SetPaused(bool value) { paused = value; }
+    bool IsPaused() const { return paused; }
+    // True while paused and what OWNER drives must hold: OWNER's object is pausable, or OWNER is
+    // nullptr (something tied to no object counts as the root's, which pauses).
+    bool IsPausedFor(const Object* owner) const;
+
     void RequestQuit() { quitRequested = true; }
     bool IsQuitRequested() const { return quitRequested; }
 
@@ -101,6 +109,7 @@ private:
     std::vector<Ref<Object>> destroyQueue;
     std::vector<DelayedDestroy> delayedDestroys;
     bool quitRequested = false;
+    bool paused = false;
 };
 
 }  // namespace dv

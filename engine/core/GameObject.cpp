@@ -26,6 +26,14 @@ void GameObject::SetActive(bool value) {
     Engine::Current().Lifecycle().RefreshActivation(*this);
 }
 
+bool GameObject::IsHeldByPause() const {
+    if (!Engine::Current().IsPaused()) return false;
+    for (const GameObject* at = this; at != nullptr; at = at->ParentObject()) {
+        if (at->pauseMode != PauseMode::Inherit) return at->pauseMode == PauseMode::Pausable;
+    }
+    return true;
+}
+
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner = this;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/PauseMode.h"
 #include "engine/core/SceneStructure.h"
 
 namespace dv {
@@ -41,6 +42,12 @@ public:
     // Active itself, under active parents, in a loaded scene.
     bool ActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool value);
+
+    PauseMode GetPauseMode() const { return pauseMode; }
+    void SetPauseMode(PauseMode mode) { pauseMode = mode; }
+    // True while the game is paused and this object's mode (its own, else the nearest parent's
+    // that does not inherit; Pausable at the root) is Pausable.
+    bool IsHeldByPause() const override;
 
     Transform& GetTransform() const { return *transform; }
     Scene* GetScene() const { return scene; }
@@ -101,6 +108,7 @@ private:
     int layer = 0;
     bool activeSelf = true;
     bool activeInHierarchy = false;
+    PauseMode pauseMode = PauseMode::Inherit;
     Scene* scene = nullptr;
     Transform* transform = nullptr;
     std::vector<std::unique_ptr<Component>> components;

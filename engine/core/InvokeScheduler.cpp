@@ -70,7 +70,14 @@ void InvokeScheduler::Fire(std::size_t index) {
 void InvokeScheduler::FireDue() {
     const std::size_t count = entries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (!entries[i].cancelled && time.Frame() > entries[i].scheduledFrame) Fire(i);
+        if (entries[i].cancelled) continue;
+        const Behaviour* target = entries[i].target.Get();
+        // A held target's countdown stands still.
+        if (target != nullptr && target->IsHeldByPause()) {
+            entries[i].due += time.PreciseDeltaTime();
+            continue;
+        }
+        if (time.Frame() > entries[i].scheduledFrame) Fire(i);
     }
     std::erase_if(entries, [](const Entry& entry) { return entry.cancelled || !entry.target; });
 }

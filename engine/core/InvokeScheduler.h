@@ -14,7 +14,8 @@ namespace dv {
 class Behaviour;
 class Time;
 
-// Delayed calls by method name, in game time. A call dies with its component.
+// Delayed calls by method name, in game time. A call dies with its component; while the game is
+// paused, the calls of held components wait with the time they had left.
 class InvokeScheduler {
 public:
     explicit InvokeScheduler(const Time& time);

@@ -39,6 +39,14 @@
 // disabled). Delayed calls by method name (Invoke) survive deactivation and die with their
 // component. A component added or enabled during Update gets its Start and first Update on the
 // next frame.
+//
+// Pause (Engine::SetPaused; each object's PauseMode, PauseMode.h): while the game is paused,
+// the behaviours of pausable objects get no FixedUpdate, Update or LateUpdate (Awake, OnEnable,
+// Start, OnDisable and OnDestroy still run), their routines and Invoke calls do not resume and
+// their waits (game and real time) and delayed destroys keep the time they had left; the
+// physics world does not step (so no contacts); their animators, directors, after-animation
+// hooks and tweens hold; their UI handlers take no presses. Routines and tweens tied to no
+// object hold too. Always objects run as usual. The time scale is not touched.
 
 namespace dv {
 

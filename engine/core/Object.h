@@ -18,6 +18,8 @@ public:
     ObjectId Id() const { return id; }
     // True from Destroy until the object is freed at the end of the frame.
     bool IsDestroyRequested() const { return destroyRequested; }
+    // True while the game is paused and this object (a component: its game object) holds.
+    virtual bool IsHeldByPause() const = 0;
 
     // Destroys a game object (with its children) or one component at the end of this frame, or
     // after DELAY seconds of game time.

@@ -138,7 +138,9 @@ void ObjectLifecycle::CallOnLive(Hook hook) {
     const std::size_t count = live.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* behaviour = live[i];
-        if (behaviour != nullptr && behaviour->started) hook(*behaviour);
+        if (behaviour != nullptr && behaviour->started && !behaviour->IsHeldByPause()) {
+            hook(*behaviour);
+        }
     }
     --iterating;
     CompactLive();

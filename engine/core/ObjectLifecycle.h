@@ -26,6 +26,7 @@ public:
     void SetEnabled(Behaviour& behaviour, bool enabled);
 
     void RunPendingStarts();
+    // The per-frame hooks of every started behaviour that the pause does not hold.
     void CallFixedUpdate();
     void CallUpdate();
     void CallLateUpdate();

@@ -1,6 +1,7 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
 namespace dv {
@@ -112,7 +113,7 @@ void RoutineScheduler::Finish(std::uint32_t index) {
     coroutine.destroy();
     Stop(child);
     Entry* waiting = Find(waiter);
-    if (waiting != nullptr && !waiting->running && !waiting->stopRequested) {
+    if (waiting != nullptr && !waiting->running && !waiting->stopRequested && !IsHeld(*waiting)) {
         Resume(waiter.index);
     }
 }
@@ -189,6 +190,18 @@ bool RoutineScheduler::IsDue(const Entry& entry, bool endOfFrame) const {
     }
 }
 
+bool RoutineScheduler::IsHeld(const Entry& entry) const {
+    return Engine::Exists() && Engine::Current().IsPausedFor(entry.owner.Get());
+}
+
+void RoutineScheduler::HoldWait(Entry& entry) const {
+    // The wait's end moves with the clock, so it resumes with the time it had left.
+    if (entry.wait.kind == Wait::Kind::GameSeconds) entry.waitUntil += time.PreciseDeltaTime();
+    if (entry.wait.kind == Wait::Kind::RealSeconds) {
+        entry.waitUntil += time.PreciseUnscaledDeltaTime();
+    }
+}
+
 void RoutineScheduler::ResumeDue(bool endOfFrame) {
     inEndOfFramePass = endOfFrame;
     for (std::uint32_t i = 0; i < entries.size(); ++i) {
@@ -197,6 +210,10 @@ void RoutineScheduler::ResumeDue(bool endOfFrame) {
         if (entry.owned && !entry.owner) {
             entry.stopRequested = true;
             Finish(i);
+            continue;
+        }
+        if (IsHeld(entry)) {
+            if (!endOfFrame) HoldWait(entry);
             continue;
         }
         if (IsDue(entry, endOfFrame)) Resume(i);

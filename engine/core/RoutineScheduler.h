@@ -16,7 +16,8 @@ class Time;
 
 // Owns every running routine and resumes each when its wait is over. A routine belongs to a
 // behaviour (or to nobody) and is stopped with it. Stopping a routine from inside itself takes
-// effect at its next wait.
+// effect at its next wait. While the game is paused, the routines of held objects (and those of
+// nobody) do not resume and their waits do not count.
 class RoutineScheduler {
 public:
     explicit RoutineScheduler(const Time& time);
@@ -66,6 +67,10 @@ private:
     void Resume(std::uint32_t index);
     void Finish(std::uint32_t index);
     bool IsDue(const Entry& entry, bool endOfFrame) const;
+    // True while the game is paused and the entry's owner (or, owned by nobody, the root) holds.
+    bool IsHeld(const Entry& entry) const;
+    // One held frame: the wait keeps the time it has left.
+    void HoldWait(Entry& entry) const;
 
     const Time& time;
     std::deque<Entry> entries;

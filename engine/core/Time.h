@@ -32,6 +32,9 @@ public:
     void EndFixedSteps() { inFixedStep = false; }
     double PreciseGameTime() const { return gameTime; }
     double PreciseUnscaledTime() const { return unscaledTime; }
+    // This frame's advance of game time and of real time.
+    double PreciseDeltaTime() const { return delta; }
+    double PreciseUnscaledDeltaTime() const { return unscaledDelta; }
     std::int64_t Frame() const { return frame; }
 
 private:

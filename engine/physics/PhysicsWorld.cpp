@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Assert.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -114,7 +115,8 @@ void PhysicsWorld::AdoptExistingComponents() {
 }
 
 void PhysicsWorld::OnPhase(FramePhase phase) {
-    if (phase == FramePhase::FixedStep) Step();
+    // A paused game keeps every body where it is, with its velocity, until it resumes.
+    if (phase == FramePhase::FixedStep && !Engine::Current().IsPaused()) Step();
 }
 
 void PhysicsWorld::Step() {

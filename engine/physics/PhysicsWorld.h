@@ -20,7 +20,8 @@ class Rigidbody;
 // The physics system: steps Bullet once per fixed step (Time::kFixedStep), then hands the new
 // and ended contacts to OnTriggerEnter / OnTriggerExit / OnCollisionEnter of every Behaviour on
 // the objects involved (and on their bodies' objects). The world is locked while it steps; game
-// code runs only before and after. Add it with engine.AddSystem<PhysicsWorld>().
+// code runs only before and after. It does not step while the game is paused. Add it with
+// engine.AddSystem<PhysicsWorld>().
 class PhysicsWorld : public EngineSystem {
 public:
     PhysicsWorld();

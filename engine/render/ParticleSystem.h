@@ -15,8 +15,8 @@ class FieldTable;
 
 // Billboard particles (dust, sparks, blood puffs) emitted from its object along its forward axis
 // within a cone. Simulated in Update on game time, or on real time with useUnscaledTime so
-// effects keep moving while the game is paused; headless runs simulate too, so game code may
-// rely on IsPlaying and ParticleCount.
+// effects keep moving at a time scale of 0 (a paused game holds them all the same, in Update);
+// headless runs simulate too, so game code may rely on IsPlaying and ParticleCount.
 class ParticleSystem : public Behaviour {
 public:
     // Starts emitting from the beginning of its duration (a burst fires on the next Update).

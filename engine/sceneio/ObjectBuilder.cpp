@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/sceneio/ComponentRegistry.h"
+#include "engine/sceneio/EnumName.h"
 #include "engine/sceneio/FieldValue.h"
 #include "engine/sceneio/JsonPrefab.h"
 #include "engine/sceneio/PrefabLibrary.h"
@@ -18,10 +19,18 @@
 
 namespace dv {
 
+// Core knows nothing of scene data, so the names of its pause modes live here.
+constexpr auto EnumNames(PauseMode) {
+    using N = EnumName<PauseMode>;
+    return std::array{N{PauseMode::Inherit, "Inherit"}, N{PauseMode::Pausable, "Pausable"},
+                      N{PauseMode::Always, "Always"}};
+}
+
 namespace {
 constexpr int kLayerCount = 32;
-constexpr std::array<std::string_view, 9> kObjectKeys = {
-    "name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"};
+constexpr std::array<std::string_view, 10> kObjectKeys = {
+    "name",     "tag",      "layer", "active",     "pauseMode",
+    "position", "rotation", "scale", "components", "children"};
 // A prefab instance takes the keys of an object (adding components and children to the copy's
 // root) and "prefab" and "set".
 constexpr std::array<std::string_view, 2> kInstanceOnlyKeys = {"prefab", "set"};
@@ -251,6 +260,8 @@ void ObjectBuilder::ApplyObjectKeys(const nlohmann::json& entry, GameObject& obj
         }
         object.SetLayer(layer);
     }
+    PauseMode pauseMode = PauseMode::Inherit;
+    if (ReadKey(entry, "pauseMode", pauseMode, file, path)) object.SetPauseMode(pauseMode);
     bool active = true;
     if (ReadKey(entry, "active", active, file, path)) object.SetActive(active);
     Transform& transform = object.GetTransform();

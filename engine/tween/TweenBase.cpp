@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace dv {
@@ -23,6 +24,12 @@ bool TweenBase::Targets(const Object& object) const {
     if (current == &object) return true;
     const auto* component = dynamic_cast<const Component*>(current);
     return component != nullptr && &component->GetGameObject() == &object;
+}
+
+bool TweenBase::IsHeldByPause() const {
+    // A tween whose target is gone is not held: it ends on its next move.
+    if (hasTarget && !target) return false;
+    return Engine::Exists() && Engine::Current().IsPausedFor(target.Get());
 }
 
 double TweenBase::TotalDuration() const {

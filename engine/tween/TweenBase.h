@@ -41,6 +41,8 @@ public:
     bool TargetAlive() const { return !hasTarget || static_cast<bool>(target); }
     // Ties it to TARGET (nullptr: to nothing) for KillAll and for ending with its destruction.
     void SetTarget(Object* newTarget);
+    // True while the game is paused and its target holds; one with no target holds as well.
+    bool IsHeldByPause() const;
 
     // Seconds from its start to the end of its last loop (delay included); endless loops count
     // once, for a sequence that holds it.

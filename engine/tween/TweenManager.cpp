@@ -42,7 +42,7 @@ void TweenManager::AdvanceAll() {
     for (std::size_t i = 0; i < count; ++i) {
         TweenBase* tween = slots[i].tween.get();
         if (tween == nullptr || tween->IsOwned() || !tween->IsPlaying()) continue;
-        if (tween->CreatedFrame() >= time.Frame()) continue;
+        if (tween->CreatedFrame() >= time.Frame() || tween->IsHeldByPause()) continue;
         tween->Advance(tween->realTime ? realDelta : gameDelta);
     }
 }

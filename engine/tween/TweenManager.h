@@ -14,7 +14,8 @@ class TweenBase;
 
 // Owns and advances every tween and sequence, in the Update phase after the behaviours' Update.
 // A tween made during a frame first moves in the next one. Ended tweens are freed at the end of
-// the pass, so a callback may start, kill or complete any tween, itself included.
+// the pass, so a callback may start, kill or complete any tween, itself included. While the game
+// is paused, tweens of held targets (and those with no target) stand where they are.
 class TweenManager : public EngineSystem {
 public:
     TweenManager();

@@ -121,7 +121,7 @@ void EventSystem::Move(PointerRoute& route, Vector2 position) {
     }
     const PointerEventData data = DataFor(route, position);
     route.lastDragPosition = position;
-    if (drag->IsActiveAndEnabled()) drag->OnDrag(data);
+    if (drag->IsActiveAndEnabled() && !drag->IsHeldByPause()) drag->OnDrag(data);
 }
 
 void EventSystem::BeginDrag(PointerRoute& route, Vector2 position) {
@@ -188,7 +188,10 @@ PointerHandler* EventSystem::FindHandler(Graphic* hit, bool (PointerHandler::*wa
     const GameObject* at = hit != nullptr ? &hit->GetGameObject() : nullptr;
     for (; at != nullptr; at = at->ParentObject()) {
         for (PointerHandler* handler : at->GetComponents<PointerHandler>()) {
-            if (handler->IsActiveAndEnabled() && (handler->*wants)()) return handler;
+            // A widget the pause holds takes the pointer and does nothing with it.
+            if (handler->IsActiveAndEnabled() && (handler->*wants)()) {
+                return handler->IsHeldByPause() ? nullptr : handler;
+            }
         }
     }
     return nullptr;

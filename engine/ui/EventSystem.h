@@ -24,7 +24,8 @@ class RectTransform;
 // that graphic takes the press (a button is pressed; it clicks on a release over itself), the
 // nearest drag handler takes the drag (sliders at once, scroll views after dragThreshold
 // pixels, which also cancels a press on another widget). Inactive objects, disabled components
-// and graphics that are not raycast targets take nothing.
+// and graphics that are not raycast targets take nothing; a handler that the pause holds takes
+// the pointer (nothing behind it gets it) and does nothing.
 class EventSystem : public EngineSystem {
 public:
     EventSystem();

@@ -218,7 +218,8 @@ void GamePlayManager::pauseGame() {
 
 void GamePlayManager::ResumeGame() {
     SkipAdvert("hiding the banner");
-    currentGameState = GameState::Playing;
+    // A run that ended while the pause panel was open stays ended: its result panel follows.
+    if (currentGameState == GameState::Pause) currentGameState = GameState::Playing;
 }
 
 void GamePlayManager::OnHomeBtnClick() {

@@ -5,6 +5,7 @@
 #include "game/gameplay/EnemyCountChecker.h"
 #include "game/gameplay/FallChecker.h"
 #include "game/gameplay/FinishAnimations.h"
+#include "game/gameplay/FreezeWhileOpen.h"
 #include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/GunController.h"
 #include "game/gameplay/GunLook.h"
@@ -30,6 +31,7 @@ void RegisterGameplayComponents(dv::ComponentRegistry& registry) {
     registry.Register<GamePlayManager>("GamePlayManager");
     registry.Register<PanelManager>("PanelManager");
     registry.Register<PausePanel>("PausePanel");
+    registry.Register<FreezeWhileOpen>("FreezeWhileOpen");
     registry.Register<ButtonManager>("ButtonManager");
     registry.Register<PlayerController>("PlayerController");
     registry.Register<WayPointStopper>("WayPointStopper");

@@ -11,16 +11,23 @@ class Button;
 
 namespace QX {
 
-// Pauses a level in play when the phone's back button is pressed or the app loses the focus,
-// by pressing the HUD's pause button as a tap would; in any other state it does nothing.
+// The phone's back button closes the open pause panel by pressing its resume button, and
+// pauses a level in play by pressing the HUD's pause button; losing the app's focus only
+// pauses. Each press is the click a tap makes, so both stay wired in the scene alone. Its object
+// must keep running while the game is paused.
 class PauseOnBack : public dv::Behaviour {
 public:
     dv::Ref<dv::Button> pauseButton;
+    dv::Ref<dv::Button> resumeButton;  // on the pause panel: open exactly when it is active
 
     static void Describe(dv::FieldTable<PauseOnBack>& f);
 
 protected:
     void Update() override;
+
+private:
+    bool PauseIsOpen() const;
+    static bool IsPlaying();
 };
 
 }  // namespace QX

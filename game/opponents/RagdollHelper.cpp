@@ -91,7 +91,8 @@ void RagdollHelper::SetRagdolled(bool value) {
     }
     if (state != RagdollState::ragdolled) return;
     RagdollBody::SetKinematic(bodies, true);
-    ragdollingEndTime = dv::Time::GameTime();
+    ragdollingEndFrame = dv::Time::FrameCount();
+    blendSeconds = 0.0;
     if (animator) animator->SetEnabled(true);
     state = RagdollState::blendToAnim;
     StoreRagdollPose();
@@ -142,7 +143,8 @@ void RagdollHelper::OnAfterAnimation() {
         return;
     }
     TakeAnimatedPose();
-    const float elapsed = dv::Time::GameTime() - static_cast<float>(ragdollingEndTime);
+    if (dv::Time::FrameCount() > ragdollingEndFrame) blendSeconds += dv::Time::DeltaTime();
+    const auto elapsed = static_cast<float>(blendSeconds);
     if (elapsed <= kPlaceRootSeconds) PlaceRootUnderBody();
     const float weight = std::clamp(1.0f - elapsed / kBlendSeconds, 0.0f, 1.0f);
     BlendPose(weight);

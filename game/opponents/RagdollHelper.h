@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/animation/AfterAnimationListener.h"
@@ -78,7 +79,10 @@ private:
     std::vector<dv::Ref<dv::Rigidbody>> bodies;
     dv::Ref<dv::Animator> animator;
     dv::Ref<EnemyController> enemy;
-    double ragdollingEndTime = 0.0;
+    // The end of ragdolling, and the game time the blend has run since: counted frame by frame,
+    // so that frames the pause holds do not count.
+    std::int64_t ragdollingEndFrame = 0;
+    double blendSeconds = 0.0;
     dv::Vector3 storedHipsPosition{0.0f};
     dv::Vector3 storedHeadPosition{0.0f};
     dv::Vector3 storedFeetPosition{0.0f};

@@ -32,6 +32,26 @@ TEST_F(AnimationEventTest, HalfWayEventFiresAtFrameThirtyAndOncePerLoop) {
     EXPECT_EQ(Probe(animator).FramesOf("OnFireShot"), Frames_({30, 90, 150}));
 }
 
+TEST_F(AnimationEventTest, APausedGameHoldsAnAnimatorWhereItWasAndAnAlwaysOneRunsOn) {
+    Animator& held = Animated("Thrower", kThrow);
+    Animator& menu = Animated("Thrower", kThrow);
+    menu.GetGameObject().SetPauseMode(PauseMode::Always);
+    Frames(15);
+    const float before = held.GetCurrentStateInfo().normalizedTime;
+
+    engine.SetPaused(true);
+    Frames(120);
+    EXPECT_FLOAT_EQ(held.GetCurrentStateInfo().normalizedTime, before);
+    EXPECT_TRUE(Probe(held).calls.empty());
+    EXPECT_EQ(Probe(menu).FramesOf("OnFireShot"), Frames_({30, 90}));
+
+    // Held for 120 frames, it goes on from the same point: every event comes 120 frames later.
+    engine.SetPaused(false);
+    Frames(120);
+    EXPECT_EQ(Probe(held).FramesOf("OnFireShot"), Frames_({150, 210}));
+    EXPECT_EQ(Probe(menu).FramesOf("OnFireShot"), Frames_({30, 90, 150, 210}));
+}
+
 TEST_F(AnimationEventTest, StateThatPlaysOnceFiresEachEventOnceInTimeOrder) {
     Animator& animator = Animated("Thrower", kThrow);
     animator.SetBool("Go", true);

@@ -175,14 +175,16 @@ TEST_F(GamePlayScene, TapOnTheFirstSoldierSpendsARoundAndHitsItPastTheTutorial) 
 }
 
 // The phone's back button (Escape) and the app losing the focus pause a level in play as the
-// HUD's pause button does; once paused, neither does anything more.
-TEST_F(GamePlayScene, BackOrFocusLossPausesALevelInPlayLikeThePauseButton) {
+// HUD's pause button does; on the open pause panel, back resumes as its resume button does,
+// while a lost focus leaves the pause as it is.
+TEST_F(GamePlayScene, BackOrFocusLossPausesALevelInPlayAndOnlyBackResumesIt) {
     struct Signal {
         const char* name;
         void (*feed)(Input&);
+        bool resumesAnOpenPause;
     };
-    for (const Signal signal : {Signal{"back", [](Input& in) { in.PressBack(); }},
-                                Signal{"focus loss", [](Input& in) { in.LoseFocus(); }}}) {
+    for (const Signal signal : {Signal{"back", [](Input& in) { in.PressBack(); }, true},
+                                Signal{"focus loss", [](Input& in) { in.LoseFocus(); }, false}}) {
         SCOPED_TRACE(signal.name);
         ASSERT_TRUE(LoadAt(0));
         Frames(10);
@@ -196,12 +198,15 @@ TEST_F(GamePlayScene, BackOrFocusLossPausesALevelInPlayLikeThePauseButton) {
         Frames(2);
         EXPECT_EQ(Manager().currentGameState, QX::GameState::Pause);
         EXPECT_TRUE(panel->ActiveInHierarchy()) << "the pause panel opens as for a tap";
+        EXPECT_TRUE(engine.IsPaused());
 
-        panel->SetActive(false);  // a second signal while paused must not reopen it
         signal.feed(input);
         Frames(2);
-        EXPECT_FALSE(panel->ActiveInHierarchy());
-        EXPECT_EQ(Manager().currentGameState, QX::GameState::Pause);
+        const bool resumed = signal.resumesAnOpenPause;
+        EXPECT_EQ(panel->ActiveInHierarchy(), !resumed);
+        EXPECT_EQ(Manager().currentGameState,
+                  resumed ? QX::GameState::Playing : QX::GameState::Pause);
+        EXPECT_EQ(engine.IsPaused(), !resumed);
     }
 }
 

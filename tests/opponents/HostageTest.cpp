@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/gameplay/FreezeWhileOpen.h"
 #include "game/gameplay/GamePlayManager.h"
 #include "game/opponents/RefugeeController.h"
 #include "tests/opponents/OpponentLevel.h"
@@ -85,14 +86,29 @@ TEST_F(HostageTest, AShotHostageFallsGreyOnceAndTheLevelIsLost) {
     EXPECT_FALSE(hostage.DeathParticleSystem->IsAlive());
 }
 
-TEST_F(HostageTest, APausedLevelIsNotLostToFriendlyFire) {
+// The pause holds the friendly-fire loss where it was; it is not lost for good, it comes after
+// the resume.
+TEST_F(HostageTest, APausedLevelIsLostToFriendlyFireOnlyAfterTheResume) {
     LoadGroup();
+    GameObject* pausePanel = GameObject::Create("PausePanel");
+    pausePanel->SetActive(false);
+    pausePanel->AddComponent<QX::FreezeWhileOpen>();
     ThrowAt(kHostageSpine);
-    Manager().currentGameState = GameState::Pause;
-    Seconds(2.0f);
+    // As the pause button does.
+    Manager().pauseGame();
+    pausePanel->SetActive(true);
+    Seconds(3.0f);
     EXPECT_EQ(Manager().currentGameState, GameState::Pause);
     EXPECT_FALSE(Named("ByFriendlyFire")->ActiveSelf());
     EXPECT_FALSE(Named("FailPanel")->ActiveSelf());
+
+    // As the resume button does.
+    Manager().ResumeGame();
+    pausePanel->SetActive(false);
+    EXPECT_TRUE(RunUntil([] { return Manager().currentGameState == GameState::GameEnd; }, 2.0f));
+    EXPECT_TRUE(Named("ByFriendlyFire")->ActiveSelf());
+    EXPECT_FALSE(Named("ByDeath")->ActiveSelf());
+    EXPECT_TRUE(RunUntil([] { return Named("FailPanel")->ActiveSelf(); }, 2.0f));
 }
 
 TEST_F(HostageTest, ClearingTheGroupCheersOnlyTheUnhurtHostage) {

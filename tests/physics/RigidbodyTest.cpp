@@ -36,6 +36,26 @@ TEST_F(RigidbodyTest, DroppedBoxLandsOnTheFloorAndRests) {
     EXPECT_NEAR(box->GetTransform().Position().x, 0.0f, 0.01f);
 }
 
+TEST_F(RigidbodyTest, APausedGameHoldsAFallingBodyInMidAirAndItFallsOnAfter) {
+    Floor();
+    GameObject* box = Box("Crate", {0.0f, 3.0f, 0.0f});
+    const auto* body = box->GetComponent<Rigidbody>();
+    RunSeconds(0.3f);
+    const Vector3 held = box->GetTransform().Position();
+    const Vector3 speed = body->Velocity();
+    ASSERT_LT(speed.y, -1.0f);
+
+    engine.SetPaused(true);
+    RunSeconds(2.0f);
+    EXPECT_EQ(box->GetTransform().Position(), held);
+    EXPECT_EQ(body->Velocity(), speed);
+
+    engine.SetPaused(false);
+    RunSeconds(0.1f);
+    EXPECT_LT(Y(box), held.y + speed.y * 0.1f + 0.01f) << "it goes on at the speed it had";
+    EXPECT_GT(Y(box), 0.6f);
+}
+
 TEST_F(RigidbodyTest, RestingBodyFallsAsleepAndWakesWhenTold) {
     Floor();
     GameObject* box = Box("Crate", {0.0f, 0.5f, 0.0f});

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/sceneio/ComponentRegistry.h"
@@ -91,6 +92,19 @@ TEST_F(BootSceneTest, BootCarriesTheServicesWithTheLevelTableAndThePacks) {
     }
     EXPECT_EQ(slots, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})) << "one pack per slot";
     EXPECT_EQ(types.size(), 12u);
+}
+
+// The services outlive the level and answer it while it is paused (the pause's interstitial,
+// its analytics event): the pause holds none of them.
+TEST_F(BootSceneTest, TheServicesItKeepsAcrossLoadsRunWhileALevelIsPaused) {
+    ASSERT_TRUE(Load("Boot"));
+    engine.Tick();
+    const auto& kept = engine.Scenes().Persistent().RootObjects();
+    ASSERT_EQ(kept.size(), 6u);
+    engine.SetPaused(true);
+    for (const GameObject* service : kept) {
+        EXPECT_FALSE(service->IsHeldByPause()) << service->Name();
+    }
 }
 
 TEST_F(BootSceneTest, TheFirstControllerOutlivesLoadsAndALaterOneRemovesItsObject) {

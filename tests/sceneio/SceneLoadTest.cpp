@@ -13,10 +13,10 @@ using SceneLoadTest = SceneDataTest;
 
 TEST_F(SceneLoadTest, BuildsNestedObjectsWithTheirTagsLayersFlagsAndPoses) {
     WriteScene("GamePlay", R"json({"objects": [
-        {"name": "Level1", "tag": "Level", "layer": 3,
+        {"name": "Level1", "tag": "Level", "layer": 3, "pauseMode": "Always",
          "position": [0, 0, 10], "rotation": [0, 90, 0], "scale": [2, 2, 2],
          "children": [
-            {"name": "Stop1", "position": [1, 2, 3]},
+            {"name": "Stop1", "position": [1, 2, 3], "pauseMode": "Pausable"},
             {"name": "Stop2", "active": false, "children": [
                 {"name": "Soldier", "tag": "Enemy", "layer": 8,
                  "components": [{"type": "FieldProbe"}]}]}]},
@@ -32,6 +32,7 @@ TEST_F(SceneLoadTest, BuildsNestedObjectsWithTheirTagsLayersFlagsAndPoses) {
     GameObject* level = At("Level1");
     EXPECT_EQ(level->Tag(), "Level");
     EXPECT_EQ(level->Layer(), 3);
+    EXPECT_EQ(level->GetPauseMode(), PauseMode::Always);
     const Transform& pose = level->GetTransform();
     EXPECT_EQ(pose.LocalPosition(), Vector3(0, 0, 10));
     EXPECT_EQ(pose.LocalScale(), Vector3(2, 2, 2));
@@ -42,11 +43,13 @@ TEST_F(SceneLoadTest, BuildsNestedObjectsWithTheirTagsLayersFlagsAndPoses) {
     EXPECT_EQ(stop1->GetTransform().LocalPosition(), Vector3(1, 2, 3));
     EXPECT_EQ(stop1->Tag(), "Untagged");
     EXPECT_EQ(stop1->Layer(), 0);
+    EXPECT_EQ(stop1->GetPauseMode(), PauseMode::Pausable);
 
     GameObject* soldier = At("Level1/Stop2/Soldier");
     ASSERT_NE(soldier, nullptr);
     EXPECT_EQ(soldier->Tag(), "Enemy");
     EXPECT_EQ(soldier->Layer(), 8);
+    EXPECT_EQ(soldier->GetPauseMode(), PauseMode::Inherit);
     EXPECT_FALSE(At("Level1/Stop2")->ActiveSelf());
     EXPECT_TRUE(soldier->ActiveSelf());
     EXPECT_FALSE(soldier->ActiveInHierarchy());

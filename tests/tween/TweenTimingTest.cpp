@@ -50,6 +50,41 @@ TEST_F(TweenTimingTest, ADelayedTweenWaitsWithoutWritingAndReadsItsStartWhenTheD
     EXPECT_EQ(crate.LocalPosition().x, 10.0f);
 }
 
+// The fail panel's real-time delayed call, a soldier's move and a call tied to nothing hold
+// while the game is paused and finish as late as the pause lasted; a menu's tween runs on.
+TEST_F(TweenTimingTest, APausedGameHoldsTweensOfPausableTargetsAndOfNoneButNotAlwaysOnes) {
+    Transform& soldier = NewTransform("Soldier");
+    Transform& manager = NewTransform("Manager");
+    Transform& menu = NewTransform("Menu");
+    menu.GetGameObject().SetPauseMode(PauseMode::Always);
+    int failPanelCalls = 0;
+    int untiedCalls = 0;
+    Tween::Move(soldier, {6.0f, 0.0f, 0.0f}, 1.0f).SetEase(Ease::Linear);
+    Tween::DelayedCall(
+        0.5f, [&] { ++failPanelCalls; }, true)
+        .SetTarget(manager.GetGameObject());
+    Tween::DelayedCall(0.5f, [&] { ++untiedCalls; });
+    Tween::Move(menu, {6.0f, 0.0f, 0.0f}, 1.0f).SetEase(Ease::Linear);
+    Frames(15);
+    test::ExpectNear(soldier.Position(), {1.5f, 0.0f, 0.0f});
+
+    engine.SetPaused(true);
+    Frames(120);
+    test::ExpectNear(soldier.Position(), {1.5f, 0.0f, 0.0f});
+    EXPECT_EQ(failPanelCalls + untiedCalls, 0);
+    EXPECT_EQ(menu.Position(), Vector3(6.0f, 0.0f, 0.0f));
+
+    engine.SetPaused(false);
+    Frames(14);
+    EXPECT_EQ(failPanelCalls + untiedCalls, 0);
+    Frames(1);
+    EXPECT_EQ(failPanelCalls, 1);
+    EXPECT_EQ(untiedCalls, 1);
+    test::ExpectNear(soldier.Position(), {3.0f, 0.0f, 0.0f});
+    Frames(30);
+    EXPECT_EQ(soldier.Position(), Vector3(6.0f, 0.0f, 0.0f));
+}
+
 TEST_F(TweenTimingTest, AtTimeScaleZeroGameTimeTweensStallWhileRealTimeOnesRunOnTime) {
     Transform& panel = NewTransform("FailPanel");
     Transform& world = NewTransform("World");

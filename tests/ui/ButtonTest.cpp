@@ -176,6 +176,19 @@ INSTANTIATE_TEST_SUITE_P(
                       button.GetComponent<Button>()->SetEnabled(false);
                   },
                   0, true},
+        CoverCase{"ButtonThePauseHoldsBlocksButDoesNotClick",
+                  [](test::UiScene& scene, GameObject& panel, auto&) {
+                      panel.SetActive(false);
+                      scene.engine.SetPaused(true);
+                  },
+                  0, true},
+        CoverCase{"AlwaysButtonClicksWhilePaused",
+                  [](test::UiScene& scene, GameObject& panel, GameObject& button) {
+                      panel.SetActive(false);
+                      button.SetPauseMode(PauseMode::Always);
+                      scene.engine.SetPaused(true);
+                  },
+                  1, true},
         CoverCase{"InactiveButtonTakesNothing",
                   [](auto&, GameObject& panel, GameObject& button) {
                       panel.SetActive(false);
