@@ -416,7 +416,8 @@ TEST_F(MainMenuTest, TheLevelListMarksThePassOfTenAndScrollsToTheCurrentLevel) {
     Profile().SetCurrentLevel(3);
     Profile().SetLevelMultiplier(10);
     ReloadMenu();
-    for (int id = 0; id < 10; ++id) {
+    // This pass of ten and the next, still locked.
+    for (int id = 0; id < 20; ++id) {
         const std::string entry =
             "Canvas/MainScreen/Levels/Viewport/Content/Level" + std::to_string(id + 1);
         SCOPED_TRACE(entry);
@@ -433,6 +434,21 @@ TEST_F(MainMenuTest, TheLevelListMarksThePassOfTenAndScrollsToTheCurrentLevel) {
     }
     const auto* list = At("Canvas/MainScreen/Levels")->GetComponent<ScrollRect>();
     EXPECT_FLOAT_EQ(list->NormalizedPosition().y, 0.15f);
+}
+
+TEST_F(MainMenuTest, TheCurrentLevelsEntryIsInViewWhateverTheLevel) {
+    for (const int level : {0, 3, 9}) {
+        SCOPED_TRACE(level);
+        Profile().SetCurrentLevel(level);
+        ReloadMenu();
+        const Rect view =
+            At("Canvas/MainScreen/Levels/Viewport")->GetComponent<RectTransform>()->GetRect();
+        const Rect entry =
+            At("Canvas/MainScreen/Levels/Viewport/Content/Level" + std::to_string(level + 1))
+                ->GetComponent<RectTransform>()
+                ->GetRect();
+        EXPECT_EQ(view.Intersection(entry), entry);
+    }
 }
 
 TEST_F(MainMenuTest, SettingsControlsSaveAndApplyAtOnce) {
