@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -44,6 +44,13 @@ public:
     Ref<QX::Loading> loading;
     std::vector<Reading> readings;
 };
+
+// "07%", "45%", "100%": two or three digits and a percent sign, never a fraction.
+bool IsWholePercent(const std::string& text) {
+    if (text.size() < 3 || text.size() > 4 || text.back() != '%') return false;
+    return std::all_of(text.begin(), text.end() - 1,
+                       [](unsigned char c) { return std::isdigit(c) != 0; });
+}
 
 class LoadingTest : public MenuFixture {
 protected:
@@ -130,7 +137,6 @@ TEST_F(LoadingTest, EachWayFillsTheBarShowsTheAdvertOnceAndStartsTheSceneNearlyF
         EXPECT_EQ(readings.front().percentage, "00");
         EXPECT_GE(static_cast<int>(readings.size()), way.minFrames);
         EXPECT_LE(static_cast<int>(readings.size()), way.maxFrames);
-        const std::regex whole("[0-9]{2,3}%");
         std::size_t waited = 0;
         while (waited < readings.size() && readings[waited].percentage == "00") ++waited;
         EXPECT_GE(waited, 5u) << "0.1 s before the load starts";
@@ -139,7 +145,7 @@ TEST_F(LoadingTest, EachWayFillsTheBarShowsTheAdvertOnceAndStartsTheSceneNearlyF
         int firstPastHalf = -1;
         for (std::size_t i = waited; i < readings.size(); ++i) {
             const std::string& text = readings[i].percentage;
-            ASSERT_TRUE(std::regex_match(text, whole)) << "frame " << i << ": " << text;
+            ASSERT_TRUE(IsWholePercent(text)) << "frame " << i << ": " << text;
             const int percent = std::stoi(text);
             EXPECT_GE(percent, last) << "frame " << i;
             last = percent;
