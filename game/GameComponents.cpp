@@ -6,6 +6,7 @@
 #include "game/opponents/OpponentComponents.h"
 #include "game/profile/Controller.h"
 #include "game/profile/DialogBox.h"
+#include "game/services/Adscaller_KV.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/Data_KV.h"
 #include "game/services/firebasecall.h"
@@ -20,6 +21,7 @@ void RegisterServices(dv::ComponentRegistry& registry) {
     registry.Register<AnalyticsManager>("AnalyticsManager");
     registry.Register<firebasecall>("firebasecall");
     registry.Register<Data_KV>("Data_KV");
+    registry.Register<Adscaller_KV>("Adscaller_KV");
 }
 
 }  // namespace

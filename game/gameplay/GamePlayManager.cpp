@@ -6,13 +6,13 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/sceneio/FieldTable.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/frontend/HapticsController.h"
+#include "game/frontend/Loading.h"
 #include "game/profile/Controller.h"
 #include "game/profile/GlobalConstant.h"
 #include "game/services/AnalyticsManager.h"
@@ -223,9 +223,13 @@ void GamePlayManager::ResumeGame() {
 }
 
 void GamePlayManager::OnHomeBtnClick() {
-    // The loading screen will take the load over; until then it is only shown.
-    SetActive(loading, true);
-    dv::SceneManager::LoadScene(kMainMenu);
+    // Shown, the loading screen loads the menu behind its bar.
+    if (!loading) {
+        spdlog::error("The level has no loading screen: it cannot leave for the menu");
+        return;
+    }
+    loading->SetScreen(kMainMenu);
+    loading->GetGameObject().SetActive(true);
 }
 
 void GamePlayManager::OnNextBtnClick() {

@@ -15,6 +15,8 @@ class Text;
 
 namespace QX {
 
+class Loading;
+
 // Runs one level of the "GamePlay" scene: switches on the saved level, holds the run's state,
 // the loss sequence, pause, the result panels' buttons and the no-internet panel.
 class GamePlayManager : public dv::Behaviour {
@@ -25,7 +27,7 @@ public:
     dv::Ref<dv::GameObject> GameFailPanel;
     dv::Ref<dv::GameObject> WinPanel;
     bool isDead = false;
-    dv::Ref<dv::GameObject> loading;  // the loading screen shown while leaving the scene
+    dv::Ref<Loading> loading;  // the loading screen that takes the player out of the scene
     std::vector<dv::Ref<dv::GameObject>> Levels;
     int currentLvl = 0;
     int LvlNo = 0;

@@ -37,6 +37,17 @@ json CallButton(const std::string& name, float x, float y, const std::string& me
     return button;
 }
 
+// The level's way out: a loading screen with its bar and percentage.
+json LoadingScreen() {
+    json screen = Ui(
+        "Loading",
+        json::array({{{"type", "Loading"},
+                      {"Percentage", {{"ref", "Canvas/Loading/Percentage"}}},
+                      {"Progress", {{"ref", "Canvas/Loading/Fill"}}}}}),
+        json::array({Label("Percentage"), Ui("Fill", json::array({{{"type", "Image"}}}))}), false);
+    return screen;
+}
+
 json Hud() {
     json hud =
         Ui("HUD",
@@ -60,22 +71,21 @@ json Hud() {
 }
 
 json Canvas() {
-    return Ui(
-        "Canvas", json::array({{{"type", "Canvas"}}}),
-        json::array(
-            {Hud(),
-             Panel("WinPanel",
-                   json::array({Label("WinLevel"), Label("WinAccuracy"), Label("WinHeadshot"),
-                                Label("WinKills")}),
-                   false),
-             Panel("FailPanel",
-                   json::array({Label("FailLevel"), Label("FailAccuracy"), Label("FailHeadshot"),
-                                Label("FailKills"), Panel("ByDeath", json::array(), false),
-                                Panel("ByFriendlyFire", json::array(), false)}),
-                   false),
-             Panel("NoInternet", json::array(), false), Panel("Loading", json::array(), false),
-             CallButton("Pause", -360, 840, "pauseGame"),
-             CallButton("Resume", 360, 840, "ResumeGame")}));
+    return Ui("Canvas", json::array({{{"type", "Canvas"}}}),
+              json::array({Hud(),
+                           Panel("WinPanel",
+                                 json::array({Label("WinLevel"), Label("WinAccuracy"),
+                                              Label("WinHeadshot"), Label("WinKills")}),
+                                 false),
+                           Panel("FailPanel",
+                                 json::array({Label("FailLevel"), Label("FailAccuracy"),
+                                              Label("FailHeadshot"), Label("FailKills"),
+                                              Panel("ByDeath", json::array(), false),
+                                              Panel("ByFriendlyFire", json::array(), false)}),
+                                 false),
+                           Panel("NoInternet", json::array(), false), LoadingScreen(),
+                           CallButton("Pause", -360, 840, "pauseGame"),
+                           CallButton("Resume", 360, 840, "ResumeGame")}));
 }
 
 json Path(const std::string& path) {

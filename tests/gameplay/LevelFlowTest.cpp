@@ -222,7 +222,9 @@ TEST_F(LevelFlowTest, ResultButtonsLeaveThroughTheLoadingScreenForTheMainMenu) {
         ASSERT_TRUE(LoadFlowLevel(2, 0));
         ASSERT_TRUE(Manager().CallMethod(button));
         EXPECT_TRUE(IsActive("Loading"));
-        Frames(1);
+        Seconds(1.0f);
+        EXPECT_EQ(ActiveScene(), "GamePlay") << "the bar fills first";
+        Seconds(2.0f);
         EXPECT_EQ(ActiveScene(), "MainMenu");
     }
 }
@@ -264,6 +266,8 @@ TEST_F(LevelFlowTest, SkipForARewardedVideoAdvancesTheSavedLevelOnce) {
         EXPECT_EQ(Controller::Instance->CurrentLevel(), c.levelAfter);
         EXPECT_EQ(ActiveScene(), "GamePlay");
         Seconds(0.15f);
+        EXPECT_EQ(IsActive("Loading"), c.leaves);
+        Seconds(3.0f);
         EXPECT_EQ(ActiveScene(), c.leaves ? "MainMenu" : "GamePlay");
     }
 }

@@ -195,6 +195,11 @@ public:
         added.push_back(value);
         QX::Controller::Instance->SetGold(QX::Controller::Instance->Gold() + value);
     }
+    void AddCash(int value) override {
+        QX::Controller::Instance->SetCash(QX::Controller::Instance->Cash() + value);
+    }
+    void UpdateEeconomy(int) override {}
+    void OnGoldPopup() override {}
 
     Ref<QX::DialogBox> dialog;
     std::vector<int> added;

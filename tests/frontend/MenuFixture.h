@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "tests/support/ContentLevelFixture.h"
+
+namespace QX {
+class MainMenuManager;
+}
+
+namespace dv::test {
+
+// The repository's scenes on the real engine loop, entered as a player enters them: the boot
+// scene with its services, whose splash hands over to "MainMenu" by itself. Buttons are pressed
+// where they are drawn, through the input system.
+class MenuFixture : public ContentLevelFixture {
+protected:
+    // Loads "Boot" and runs frames until the splash has started "MainMenu"; true once the menu
+    // woke. FRAMES, when given, receives how many frames the hand-over took.
+    bool BootToMenu(int* frames = nullptr);
+    // Runs frames until the active scene is NAME, at most SECONDS of frame time; true when it
+    // got there.
+    bool FramesUntilScene(std::string_view name, float seconds);
+
+    // The object at PATH ("Canvas/TopBar/Gold") of the active scene, inactive ones too; null
+    // when there is none.
+    GameObject* At(std::string_view path);
+    // Whether the object at PATH is there and shown (active with its parents).
+    bool Shown(std::string_view path);
+    // The text of the label at PATH; "(missing)" when there is none.
+    std::string TextAt(std::string_view path);
+    // A tap at the centre of the button at PATH, through the input system; false (and a test
+    // failure) when it is not on screen.
+    bool Press(std::string_view path);
+    // The phone's back button, in one frame.
+    void PressBack();
+
+    static QX::MainMenuManager& Menu();
+};
+
+}  // namespace dv::test
