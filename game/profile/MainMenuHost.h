@@ -18,6 +18,12 @@ public:
     virtual DialogBox* GetDialogBox() = 0;
     // Gold += VALUE (negative to spend), with the menu's counters refreshed.
     virtual void AddGold(int value) = 0;
+    // Cash += VALUE (negative to spend), with the menu's counters refreshed.
+    virtual void AddCash(int value) = 0;
+    // Refreshes the counters: 2 the cash texts, 1 the gold text; other indices do nothing.
+    virtual void UpdateEeconomy(int index) = 0;
+    // Opens the not-enough-gold pop-up.
+    virtual void OnGoldPopup() = 0;
 };
 
 }  // namespace QX
