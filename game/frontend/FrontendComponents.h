@@ -6,7 +6,7 @@ class ComponentRegistry;
 
 namespace QX {
 
-// Registers the front end: sound, haptics and settings.
+// Registers the front end: sound, haptics, settings, the armoury and the store.
 void RegisterFrontendComponents(dv::ComponentRegistry& registry);
 
 }  // namespace QX
