@@ -196,13 +196,17 @@ public:
         QX::Controller::Instance->SetGold(QX::Controller::Instance->Gold() + value);
     }
     void AddCash(int value) override {
+        addedCash.push_back(value);
         QX::Controller::Instance->SetCash(QX::Controller::Instance->Cash() + value);
     }
-    void UpdateEeconomy(int) override {}
-    void OnGoldPopup() override {}
+    void UpdateEeconomy(int index) override { refreshed.push_back(index); }
+    void OnGoldPopup() override { ++goldPopups; }
 
     Ref<QX::DialogBox> dialog;
     std::vector<int> added;
+    std::vector<int> addedCash;
+    std::vector<int> refreshed;
+    int goldPopups = 0;
 
 protected:
     void Awake() override {
