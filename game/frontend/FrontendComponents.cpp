@@ -2,6 +2,7 @@
 
 #include "engine/sceneio/ComponentRegistry.h"
 #include "game/frontend/AudioManager.h"
+#include "game/frontend/RateUsPopUp.h"
 #include "game/frontend/SoundComponent.h"
 #include "game/frontend/SoundController.h"
 #include "game/frontend/settingsManager.h"
@@ -13,6 +14,7 @@ void RegisterFrontendComponents(dv::ComponentRegistry& registry) {
     registry.Register<AudioManager>("AudioManager");
     registry.Register<settingsManager>("settingsManager");
     registry.Register<SoundComponent>("SoundComponent");
+    registry.Register<RateUsPopUp>("RateUsPopUp");
 }
 
 }  // namespace QX
