@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <array>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -95,7 +96,10 @@ dv::Routine RateUsPopUp::InitReview(Ticket ticket, bool force) {
     }
     auto answer = std::make_shared<std::optional<ReviewFlowResult>>();
     service->RequestReviewFlow([answer](ReviewFlowResult result) { *answer = result; });
-    co_await dv::WaitUntil([answer] { return answer->has_value(); });
+    // The condition holds a plain pointer: the compiler destroys what a co_await's operand
+    // captures a second time after the resume (GCC 12), which a shared_ptr does not survive.
+    // The answer lives in this frame for as long as the condition is asked.
+    co_await dv::WaitUntil([received = answer.get()] { return received->has_value(); });
     if ((*answer)->error == ReviewErrorCode::NoError) {
         *ticket = (*answer)->info;
     } else {
@@ -107,12 +111,14 @@ dv::Routine RateUsPopUp::InitReview(Ticket ticket, bool force) {
 dv::Routine RateUsPopUp::LaunchReview(Ticket ticket, dv::RoutineHandle pending) {
     if (!ticket->has_value()) {
         if (pending.IsValid()) dv::Engine::Current().Routines().Stop(pending);
-        co_await InitReview(ticket, false);
+        // Made before the co_await, so that no copy of the ticket is a temporary of it.
+        dv::Routine request = InitReview(ticket, false);
+        co_await std::move(request);
     }
     auto answer = std::make_shared<std::optional<ReviewErrorCode>>();
     if (dv::platform::ReviewService* service = ReviewService()) {
         service->LaunchReviewFlow(*ticket, [answer](ReviewErrorCode error) { *answer = error; });
-        co_await dv::WaitUntil([answer] { return answer->has_value(); });
+        co_await dv::WaitUntil([received = answer.get()] { return received->has_value(); });
     } else {
         *answer = ReviewErrorCode::ServiceUnavailable;
     }
