@@ -32,7 +32,8 @@ int AutoplayRun::Play(int first, int count, std::uint32_t seed, std::ostream& ou
         const AutoplayRow row = PlayLevel(index);
         report.Add(row);
         if (!row.ended) break;
-        AdvanceProfile(index);
+        // A win's progression panel has advanced the saved level itself.
+        if (!row.won) AdvanceProfile(index);
         index = (index + 1) % kLevelCount;
     }
     return report.AllEnded() ? 0 : 4;
@@ -45,7 +46,21 @@ AutoplayRow AutoplayRun::PlayLevel(int index) {
     row.loaded = LoadLevel(index);
     row.level = ShownLevel(index);
     if (row.loaded) PlayToResult(row);
+    if (row.won && !LeaveWonLevel())
+        spdlog::warn("Autoplay: the won level {} did not return to the menu", row.level);
     return row;
+}
+
+bool AutoplayRun::LeaveWonLevel() {
+    Input& input = *engine.GetSystem<Input>();
+    panels.Reset();
+    constexpr int kFrames = 60 * kFramesPerSecond;
+    for (int frame = 0; frame < kFrames && !engine.IsQuitRequested(); ++frame) {
+        panels.BeforeFrame(input);
+        Frame();
+        if (!QX::GamePlayManager::Instance) return true;
+    }
+    return false;
 }
 
 void AutoplayRun::PlayToResult(AutoplayRow& row) {

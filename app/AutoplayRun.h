@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/AutoplayBot.h"
+#include "app/AutoplayPanels.h"
 #include "app/AutoplayRow.h"
 
 namespace dv {
@@ -20,7 +21,8 @@ namespace dv::app {
 
 // Plays levels of the scene "GamePlay" one after another with the built-in player, as the menu
 // would start them: the profile's level index is set, the scene is loaded, and the level runs
-// until its win or fail panel shows.
+// until its win or fail panel shows. A win is then taken through its panels (the reward dial,
+// the gun progression, which advances the saved level) back to the main menu.
 class AutoplayRun {
 public:
     // ENGINE has started (the boot scene woke the profile).
@@ -45,6 +47,9 @@ private:
     void Frame();
     // Lets the bot play the loaded level until its result panel shows or time runs out.
     void PlayToResult(AutoplayRow& row);
+    // Taps through the panels of a won level until it leaves for the menu; false when it did
+    // not within a minute.
+    bool LeaveWonLevel();
     static void AdvanceProfile(int index);
     // The number the level at INDEX shows: INDEX + LevelMultiplier + 1.
     static int ShownLevel(int index);
@@ -54,6 +59,7 @@ private:
 
     Engine& engine;
     AutoplayBot bot;
+    AutoplayPanels panels;
     std::function<void()> afterFrame;
 };
 

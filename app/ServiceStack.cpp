@@ -15,6 +15,7 @@ ServiceStack::ServiceStack(const std::filesystem::path& profileFolder)
     services.remoteConfig = &remoteConfig;
     services.dependencies = &dependencies;
     services.reachability = &reachability;
+    services.review = &review;
     services.rewardedAds = &rewardedAds;
     services.sound = &sound;
     services.screen = &screen;

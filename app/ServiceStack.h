@@ -16,6 +16,7 @@
 #include "platform/device/LocalDependencyCheck.h"
 #include "platform/device/LocalReachability.h"
 #include "platform/remoteconfig/LocalRemoteConfigService.h"
+#include "platform/review/LocalReviewService.h"
 
 namespace dv::app {
 
@@ -37,6 +38,7 @@ private:
     platform::LocalRemoteConfigService remoteConfig;
     platform::LocalDependencyCheck dependencies;
     platform::LocalReachability reachability;
+    platform::LocalReviewService review;
     QX::LocalRewardedAds rewardedAds;
     QX::LiveSoundAndHaptics sound;
     QX::LocalScreenKeeper screen;

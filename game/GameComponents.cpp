@@ -6,6 +6,7 @@
 #include "game/opponents/OpponentComponents.h"
 #include "game/profile/Controller.h"
 #include "game/profile/DialogBox.h"
+#include "game/profile/ProfileComponents.h"
 #include "game/services/Adscaller_KV.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/Data_KV.h"
@@ -28,6 +29,7 @@ void RegisterServices(dv::ComponentRegistry& registry) {
 
 void RegisterGameComponents(dv::ComponentRegistry& registry) {
     RegisterServices(registry);
+    RegisterProfileComponents(registry);
     RegisterGameplayComponents(registry);
     RegisterOpponentComponents(registry);
     RegisterFrontendComponents(registry);

@@ -14,7 +14,8 @@ class FieldTable;
 // fractions (0..1) of the parent's rectangle; sizeDelta is how much larger than the anchored
 // span it is, and anchoredPosition places the pivot relative to the anchors' point for that
 // pivot. Equal anchors give a fixed-size box; anchors 0 and 1 stretch it with the parent.
-// The Transform's scale and rotation do not enter: hit-testing uses this unscaled rectangle.
+// The Transform's scale and rotation do not enter: hit-testing uses this unscaled rectangle (an
+// Image is drawn turned by its Transform's rotation, see UiDrawListBuilder).
 class RectTransform : public Component {
 public:
     // The rectangle in canvas units, from the parent's (the whole canvas on the canvas object).

@@ -15,6 +15,11 @@ constexpr int kPadding = 2;
 constexpr int kPitch = SpriteAtlas::kCellSize + 2 * kPadding;
 constexpr int kColumns = 7;
 constexpr int kRows = 3;
+// Pictures twice as wide as high sit below the cells, two to a row.
+constexpr int kWideWidth = 240;
+constexpr int kWideHeight = 120;
+constexpr int kWidePerRow = 2;
+constexpr int kWideRows = 2;
 // Samples per pixel side: smooth edges without a distance field.
 constexpr int kSamples = 4;
 // Corner radius of "rounded", in cell pixels: also its nine-slice border.
@@ -32,7 +37,7 @@ SpriteAtlas::SpriteAtlas(int atlasWidth, int atlasHeight)
       pixels(static_cast<std::size_t>(atlasWidth) * static_cast<std::size_t>(atlasHeight) * 4, 0) {}
 
 SpriteAtlas SpriteAtlas::CreateBuiltIn() {
-    SpriteAtlas atlas(512, 256);
+    SpriteAtlas atlas(512, 512);
     atlas.AddWhite();
     const float half = static_cast<float>(kCellSize) * 0.5f;
     atlas.AddShape("rounded", SpriteShapes::Rounded(kRoundedRadius / half), kRoundedRadius);
@@ -46,6 +51,9 @@ SpriteAtlas SpriteAtlas::CreateBuiltIn() {
     atlas.AddShape("cross", SpriteShapes::Cross());
     atlas.AddShape("play", SpriteShapes::Play());
     atlas.AddShape("pause", SpriteShapes::Pause());
+    atlas.AddShape("star_outline", SpriteShapes::StarOutline());
+    atlas.AddWideShape("rifle", SpriteShapes::Rifle());
+    atlas.AddWideShape("launcher", SpriteShapes::Launcher());
     return atlas;
 }
 
@@ -59,7 +67,8 @@ const SpriteFrame* SpriteAtlas::Find(std::string_view name) const {
 
 void SpriteAtlas::AddWhite() {
     const int cell = nextCell;
-    PaintCell(cell % kColumns, cell / kColumns, [](Vector2) { return Color::White(); });
+    PaintRegion((cell % kColumns) * kPitch + kPadding, (cell / kColumns) * kPitch + kPadding,
+                kCellSize, kCellSize, [](Vector2) { return Color::White(); });
     ++nextCell;
     // The middle of the cell, far from any edge that filtering could blend in.
     const Rect whole = CellUv(cell % kColumns, cell / kColumns);
@@ -73,8 +82,25 @@ void SpriteAtlas::AddShape(const std::string& name, const Shape& shape, float bo
     const int column = nextCell % kColumns;
     const int row = nextCell / kColumns;
     ++nextCell;
-    PaintCell(column, row, shape);
+    PaintRegion(column * kPitch + kPadding, row * kPitch + kPadding, kCellSize, kCellSize, shape);
     frames[name] = {CellUv(column, row), border, Vector2(static_cast<float>(kCellSize))};
+}
+
+void SpriteAtlas::AddWideShape(const std::string& name, const Shape& shape) {
+    DV_ASSERT(nextWide < kWidePerRow * kWideRows, "the sprite atlas has no room for wide pictures");
+    const int left = (nextWide % kWidePerRow) * (kWideWidth + 2 * kPadding) + kPadding;
+    const int top =
+        kRows * kPitch + (nextWide / kWidePerRow) * (kWideHeight + 2 * kPadding) + kPadding;
+    ++nextWide;
+    DV_ASSERT(left + kWideWidth + kPadding <= width && top + kWideHeight + kPadding <= height,
+              "a wide picture does not fit the sprite atlas");
+    PaintRegion(left, top, kWideWidth, kWideHeight, shape);
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    frames[name] = {{static_cast<float>(left) / w, static_cast<float>(top) / h,
+                     static_cast<float>(kWideWidth) / w, static_cast<float>(kWideHeight) / h},
+                    0.0f,
+                    Vector2(static_cast<float>(kWideWidth), static_cast<float>(kWideHeight))};
 }
 
 Rect SpriteAtlas::CellUv(int column, int row) const {
@@ -85,24 +111,26 @@ Rect SpriteAtlas::CellUv(int column, int row) const {
             static_cast<float>(kCellSize) / h};
 }
 
-void SpriteAtlas::PaintCell(int column, int row, const Shape& shape) {
-    const float step = 2.0f / static_cast<float>(kCellSize * kSamples);
-    for (int py = 0; py < kCellSize; ++py) {
-        for (int px = 0; px < kCellSize; ++px) {
+void SpriteAtlas::PaintRegion(int left, int top, int regionWidth, int regionHeight,
+                              const Shape& shape) {
+    const float stepX = 2.0f / static_cast<float>(regionWidth * kSamples);
+    const float stepY = 2.0f / static_cast<float>(regionHeight * kSamples);
+    for (int py = 0; py < regionHeight; ++py) {
+        for (int px = 0; px < regionWidth; ++px) {
             Color sum = Color::Clear();
             for (int sy = 0; sy < kSamples; ++sy) {
                 for (int sx = 0; sx < kSamples; ++sx) {
                     // Rows count down from the top; shapes have y up.
                     const Vector2 point{
-                        -1.0f + (static_cast<float>(px * kSamples + sx) + 0.5f) * step,
-                        1.0f - (static_cast<float>(py * kSamples + sy) + 0.5f) * step};
+                        -1.0f + (static_cast<float>(px * kSamples + sx) + 0.5f) * stepX,
+                        1.0f - (static_cast<float>(py * kSamples + sy) + 0.5f) * stepY};
                     const Color c = shape(point);
                     sum = {sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a, sum.a + c.a};
                 }
             }
             const float n = static_cast<float>(kSamples * kSamples);
-            const int x = column * kPitch + kPadding + px;
-            const int y = row * kPitch + kPadding + py;
+            const int x = left + px;
+            const int y = top + py;
             const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
                                     static_cast<std::size_t>(x)) *
                                    4;

@@ -51,6 +51,13 @@ std::vector<Vector2> StarCorners() {
     return corners;
 }
 
+// CORNERS pulled toward CENTRE to FRACTION of their distance.
+std::vector<Vector2> Shrunk(const std::vector<Vector2>& corners, Vector2 centre, float fraction) {
+    std::vector<Vector2> shrunk;
+    for (const Vector2& corner : corners) shrunk.push_back(centre + (corner - centre) * fraction);
+    return shrunk;
+}
+
 }  // namespace
 
 SpriteAtlas::Shape SpriteShapes::Circle() {
@@ -65,6 +72,13 @@ SpriteAtlas::Shape SpriteShapes::Rounded(float radius) {
 
 SpriteAtlas::Shape SpriteShapes::Star() {
     return [corners = StarCorners()](Vector2 p) { return InPolygon(p, corners) ? kWhite : kNone; };
+}
+
+SpriteAtlas::Shape SpriteShapes::StarOutline() {
+    const std::vector<Vector2> outer = StarCorners();
+    return [outer, inner = Shrunk(outer, {0.0f, -0.08f}, 0.62f)](Vector2 p) {
+        return InPolygon(p, outer) && !InPolygon(p, inner) ? kWhite : kNone;
+    };
 }
 
 SpriteAtlas::Shape SpriteShapes::Lock() {
@@ -137,6 +151,38 @@ SpriteAtlas::Shape SpriteShapes::Pause() {
         const bool bars = InRoundedBox(p, {-0.35f, 0.0f}, {0.2f, 0.75f}, 0.06f) ||
                           InRoundedBox(p, {0.35f, 0.0f}, {0.2f, 0.75f}, 0.06f);
         return bars ? kWhite : kNone;
+    };
+}
+
+SpriteAtlas::Shape SpriteShapes::Rifle() {
+    return [](Vector2 p) {
+        const bool body =
+            InPolygon(p, {{-0.97f, -0.45f}, {-0.62f, -0.1f}, {-0.62f, 0.22f}, {-0.97f, 0.12f}}) ||
+            InRoundedBox(p, {-0.2f, 0.08f}, {0.44f, 0.16f}, 0.04f) ||
+            InRoundedBox(p, {0.38f, 0.07f}, {0.2f, 0.1f}, 0.03f) ||
+            InRoundedBox(p, {0.6f, 0.12f}, {0.38f, 0.05f}, 0.0f) ||
+            InRoundedBox(p, {0.94f, 0.12f}, {0.04f, 0.09f}, 0.0f);
+        const bool below =
+            InPolygon(p, {{0.0f, -0.08f}, {0.14f, -0.08f}, {0.24f, -0.62f}, {0.08f, -0.66f}}) ||
+            InPolygon(p, {{-0.42f, -0.08f}, {-0.28f, -0.08f}, {-0.34f, -0.58f}, {-0.5f, -0.55f}});
+        const bool scope = InRoundedBox(p, {-0.18f, 0.38f}, {0.26f, 0.08f}, 0.06f) ||
+                           InRoundedBox(p, {-0.3f, 0.27f}, {0.03f, 0.05f}, 0.0f) ||
+                           InRoundedBox(p, {-0.06f, 0.27f}, {0.03f, 0.05f}, 0.0f);
+        return body || below || scope ? kWhite : kNone;
+    };
+}
+
+SpriteAtlas::Shape SpriteShapes::Launcher() {
+    return [](Vector2 p) {
+        const bool tube =
+            InRoundedBox(p, {-0.05f, 0.12f}, {0.82f, 0.17f}, 0.06f) ||
+            InPolygon(p, {{0.74f, -0.1f}, {0.98f, -0.2f}, {0.98f, 0.44f}, {0.74f, 0.34f}}) ||
+            InPolygon(p, {{-0.85f, -0.07f}, {-0.98f, -0.14f}, {-0.98f, 0.38f}, {-0.85f, 0.31f}});
+        const bool grips =
+            InPolygon(p, {{-0.12f, -0.05f}, {0.02f, -0.05f}, {-0.04f, -0.52f}, {-0.2f, -0.5f}}) ||
+            InPolygon(p, {{0.3f, -0.05f}, {0.42f, -0.05f}, {0.4f, -0.4f}, {0.28f, -0.4f}});
+        const bool sight = InRoundedBox(p, {0.15f, 0.38f}, {0.1f, 0.08f}, 0.02f);
+        return tube || grips || sight ? kWhite : kNone;
     };
 }
 

@@ -11,6 +11,8 @@ public:
     // A box filling the cell whose corners are rounded by RADIUS (cell units, 0..1).
     static SpriteAtlas::Shape Rounded(float radius);
     static SpriteAtlas::Shape Star();
+    // The star's rim only: an empty star beside filled ones.
+    static SpriteAtlas::Shape StarOutline();
     static SpriteAtlas::Shape Lock();
     static SpriteAtlas::Shape Coin();
     static SpriteAtlas::Shape Gold();
@@ -19,6 +21,9 @@ public:
     static SpriteAtlas::Shape Cross();
     static SpriteAtlas::Shape Play();
     static SpriteAtlas::Shape Pause();
+    // Side views of two guns drawn for a box twice as wide as high, muzzle to the right.
+    static SpriteAtlas::Shape Rifle();
+    static SpriteAtlas::Shape Launcher();
 };
 
 }  // namespace dv

@@ -1,10 +1,12 @@
 #include "engine/ui/UiDrawListBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +23,15 @@ namespace {
 
 Color Multiply(const Color& a, const Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// Quads laid out before turning are not culled: turned, they may come into the clip.
+constexpr Rect kNoClip{-1.0e7f, -1.0e7f, 2.0e7f, 2.0e7f};
+
+bool IsUpright(const Quaternion& rotation) {
+    constexpr float kTiny = 1.0e-6f;
+    return std::abs(rotation.x) < kTiny && std::abs(rotation.y) < kTiny &&
+           std::abs(rotation.z) < kTiny;
 }
 
 bool IsPressedButton(const GameObject& object) {
@@ -122,7 +133,30 @@ void UiDrawListBuilder::AddImage(const Image& image, const Rect& rect, const Col
                          image.GetGameObject().Name());
         }
     }
-    UiImageGeometry(frame, frame.border * pass.scale).Append(image, rect, color, clip, *pass.out);
+    const UiImageGeometry geometry(frame, frame.border * pass.scale);
+    const Quaternion rotation = image.GetTransform().Rotation();
+    const auto* rectTransform = image.GetComponent<RectTransform>();
+    if (IsUpright(rotation) || rectTransform == nullptr) {
+        geometry.Append(image, rect, color, clip, *pass.out);
+        return;
+    }
+    upright.Reset(pass.out->Width(), pass.out->Height());
+    geometry.Append(image, rect, color, kNoClip, upright);
+    AddTurned(upright, rotation, rect.Min() + rect.Size() * rectTransform->pivot, clip, *pass.out);
+}
+
+void UiDrawListBuilder::AddTurned(const UiDrawList& turnedList, const Quaternion& rotation,
+                                  Vector2 pivot, const Rect& clip, UiDrawList& out) {
+    for (UiQuad quad : turnedList.Quads()) {
+        // The screen is the plane z = 0 seen along +z: a turn about z spins the quad, one about
+        // x or y foreshortens it (a coin's flip).
+        for (Vector2& corner : quad.positions) {
+            const Vector3 turned = rotation * Vector3(corner - pivot, 0.0f);
+            corner = pivot + Vector2(turned.x, turned.y);
+        }
+        quad.clip = clip;
+        out.Add(quad);
+    }
 }
 
 void UiDrawListBuilder::AddText(const Text& text, const Rect& rect, const Rect& clip, Pass& pass) {

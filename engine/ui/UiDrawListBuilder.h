@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/core/MathTypes.h"
 #include "engine/ui/FontAtlas.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiDrawList.h"
@@ -21,8 +22,9 @@ class Text;
 // in sortingOrder (stable for equal orders); within one, parents before children and earlier
 // siblings first, so later quads cover earlier ones as the EventSystem assumes when it picks the
 // topmost graphic. A scroll view's content is clipped to its viewport; a pressed button's own
-// graphics are tinted darker. The layout follows Input's screen size, stretched onto the target
-// if the target's size differs.
+// graphics are tinted darker; an image whose Transform is rotated is drawn turned about its
+// pivot (a dial's needle), its children keep their own layout. The layout follows Input's screen
+// size, stretched onto the target if the target's size differs.
 class UiDrawListBuilder {
 public:
     // FONT may be null: text is then left out (and said so once).
@@ -58,11 +60,16 @@ private:
                   Pass& pass);
     void AddText(const Text& text, const Rect& rect, const Rect& clip, Pass& pass);
     Rect ToTarget(const Rect& screenRect, const Pass& pass) const;
+    // Appends the quads of TURNEDLIST turned by ROTATION about PIVOT (target pixels).
+    static void AddTurned(const UiDrawList& turnedList, const Quaternion& rotation, Vector2 pivot,
+                          const Rect& clip, UiDrawList& out);
 
     std::shared_ptr<const SpriteAtlas> sprites;
     std::shared_ptr<const FontAtlas> font;
     std::unordered_set<std::string> reportedSprites;
     bool reportedMissingFont = false;
+    // An image laid out upright before it is turned, kept from frame to frame.
+    UiDrawList upright;
 };
 
 }  // namespace dv

@@ -9,6 +9,7 @@
 #include "game/frontend/LevelsHandler.h"
 #include "game/frontend/Loading.h"
 #include "game/frontend/MainMenuManager.h"
+#include "game/frontend/RateUsPopUp.h"
 #include "game/frontend/RotateObjectInSelection.h"
 #include "game/frontend/SaveCoinStartingPos.h"
 #include "game/frontend/ShopController.h"
@@ -51,6 +52,7 @@ void RegisterFrontendComponents(dv::ComponentRegistry& registry) {
     registry.Register<GoldVideosButton>("GoldVideosButton");
     RegisterArmoury(registry);
     RegisterStore(registry);
+    registry.Register<RateUsPopUp>("RateUsPopUp");
 }
 
 }  // namespace QX

@@ -81,6 +81,18 @@ int Controller::LevelMultiplier() const {
 void Controller::SetLevelMultiplier(int value) {
     Save(Key("LevelMultiplier"), value);
 }
+
+void Controller::AdvanceLevel() {
+    constexpr int kLevelsPerPass = 10;
+    const int next = CurrentLevel() + 1;
+    if (next < kLevelsPerPass) {
+        SetCurrentLevel(next);
+        return;
+    }
+    SetCurrentLevel(0);
+    SetLevelMultiplier(LevelMultiplier() + kLevelsPerPass);
+}
+
 int Controller::Progression() const {
     return Saved(Key("Progression"), 1);
 }

@@ -40,6 +40,8 @@ public:
     // Grows by 10 each time CurrentLevel wraps from 9 to 0.
     int LevelMultiplier() const;
     void SetLevelMultiplier(int value);
+    // The next level: CurrentLevel + 1, or 0 with LevelMultiplier + 10 once it would reach 10.
+    void AdvanceLevel();
     int Progression() const;
     void SetProgression(int value);
     int Damagelvl() const;

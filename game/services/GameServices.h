@@ -7,6 +7,7 @@ class DependencyCheck;
 class GameAnalyticsSdk;
 class Reachability;
 class RemoteConfigService;
+class ReviewService;
 }  // namespace dv::platform
 
 namespace QX {
@@ -26,6 +27,7 @@ struct GameServices {
     dv::platform::RemoteConfigService* remoteConfig = nullptr;
     dv::platform::DependencyCheck* dependencies = nullptr;
     dv::platform::Reachability* reachability = nullptr;
+    dv::platform::ReviewService* review = nullptr;
     RewardedAdFacade* rewardedAds = nullptr;
     SoundAndHaptics* sound = nullptr;
     ScreenKeeper* screen = nullptr;

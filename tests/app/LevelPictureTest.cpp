@@ -3,103 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GlContext.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/RgbaImage.h"
-#include "engine/render/Screenshot.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiOverlay.h"
 #include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/InputUIHandler.h"
 #include "game/gameplay/PlayerController.h"
-#include "tests/support/ContentLevelFixture.h"
+#include "tests/app/LevelPicture.h"
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
-namespace dv {
+namespace dv::test {
 namespace {
-
-using Texel = RgbaImage::Texel;
-
-// The largest channel difference between a drawn texel and COLOR, in 0..255 steps.
-int Distance(const Texel& texel, const Color& color) {
-    auto step = [](std::uint8_t drawn, float wanted) {
-        return std::abs(static_cast<int>(drawn) - static_cast<int>(std::lround(wanted * 255.0f)));
-    };
-    return std::max({step(texel.r, color.r), step(texel.g, color.g), step(texel.b, color.b)});
-}
-
-// Whether TEXEL is COLOR lit more or less brightly: the same proportions between channels.
-bool ShadeOf(const Texel& texel, const Color& color) {
-    const float drawn = static_cast<float>(texel.r + texel.g + texel.b) / 255.0f;
-    const float scale = drawn / (color.r + color.g + color.b);
-    if (drawn < 0.15f) return false;  // too dark to tell a hue
-    return Distance(texel, {color.r * scale, color.g * scale, color.b * scale, 1.0f}) <= 14;
-}
-
-// The level scene of the repository's content with the UI drawn over the 3D pass, and a
-// picture of its next frame on demand.
-class LevelPicture : public test::ContentLevelFixture {
-protected:
-    LevelPicture() {
-        // What the app does: the screenshot's renderer takes this overlay along.
-        EXPECT_TRUE(UiOverlay::Attach(*engine.GetSystem<RenderSystem>()));
-    }
-    void SetUp() override {
-        if (GlContext::CreateOffscreen(16, 16) == nullptr) {
-            GTEST_SKIP() << "no OpenGL ES context can be created (EGL surfaceless)";
-        }
-    }
-    void TearDown() override {
-        if (pixels != nullptr) stbi_image_free(pixels);
-    }
-
-    // Draws the next frame offscreen at the fixture's screen size and keeps it.
-    bool TakePicture() {
-        const auto file = folder / "level.png";
-        if (!Screenshot::Capture(engine, file, 1, kScreenWidth, kScreenHeight)) return false;
-        if (pixels != nullptr) stbi_image_free(pixels);
-        int width = 0;
-        int height = 0;
-        int channels = 0;
-        pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
-        return pixels != nullptr && width == kScreenWidth && height == kScreenHeight;
-    }
-    // The picture's texel at pixel (X, Y), Y counted from the bottom as screen points are.
-    Texel At(int x, int y) const {
-        const stbi_uc* texel = pixels + ((kScreenHeight - 1 - y) * kScreenWidth + x) * 4;
-        return {texel[0], texel[1], texel[2], texel[3]};
-    }
-    // Pixels of RECT (screen pixels, bottom-up) that PREDICATE accepts, given pixel and texel.
-    template <class Predicate>
-    int Count(const Rect& rect, Predicate predicate) const {
-        int count = 0;
-        for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.Max().y); ++y) {
-            for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.Max().x); ++x) {
-                if (predicate(x, y, At(x, y))) ++count;
-            }
-        }
-        return count;
-    }
-    // The sky SKY shows through the pixel at (X, Y) of the main camera.
-    static Color SkyAt(const Skybox& sky, int x, int y) {
-        const Vector2 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-        return sky.Evaluate(Camera::Main()->ScreenPointToRay(centre).direction);
-    }
-
-    stbi_uc* pixels = nullptr;
-};
 
 TEST_F(LevelPicture, FirstStopOfTheFirstLevelShowsItsSkySoldiersAndHud) {
     ASSERT_TRUE(LoadAt(0));
@@ -199,4 +118,4 @@ TEST_F(LevelPicture, FailPanelShowsItsCaptionOverTheLevel) {
 }
 
 }  // namespace
-}  // namespace dv
+}  // namespace dv::test

@@ -29,16 +29,6 @@ bool MenuFixture::BootToMenu(int* frames) {
     return QX::MainMenuManager::Current() != nullptr;
 }
 
-bool MenuFixture::FramesUntilScene(std::string_view name, float seconds) {
-    const int limit = static_cast<int>(seconds * 60.0f);
-    for (int frame = 0; frame < limit && engine.Scenes().Active().Name() != name; ++frame) {
-        engine.Tick();
-    }
-    if (engine.Scenes().Active().Name() != name) return false;
-    engine.Tick();
-    return true;
-}
-
 GameObject* MenuFixture::At(std::string_view path) {
     return ReferenceScope{&engine.Scenes().Active(), nullptr}.Resolve(path);
 }

@@ -20,9 +20,6 @@ protected:
     // Loads "Boot" and runs frames until the splash has started "MainMenu"; true once the menu
     // woke. FRAMES, when given, receives how many frames the hand-over took.
     bool BootToMenu(int* frames = nullptr);
-    // Runs frames until the active scene is NAME, at most SECONDS of frame time; true when it
-    // got there.
-    bool FramesUntilScene(std::string_view name, float seconds);
 
     // The object at PATH ("Canvas/TopBar/Gold") of the active scene, inactive ones too; null
     // when there is none.

@@ -48,8 +48,8 @@ struct WayOut {
 
 TEST_F(MenuFlowTest, EveryButtonOutOfTheLevelReturnsThroughItsLoadingScreenToTheMenu) {
     const WayOut ways[] = {
-        {"Canvas/WinPanel", "Canvas/WinPanel/NextButton", 2},
-        {"Canvas/WinPanel", "Canvas/WinPanel/HomeButton", 2},
+        {"Canvas/WinPanel", "Canvas/WinPanel/ReplayButton", 2},
+        {"Canvas/ProgressionPanel", "Canvas/ProgressionPanel/ContinueButton", 3},
         {"Canvas/FailPanel", "Canvas/FailPanel/RestartButton", 2},
         {"Canvas/FailPanel", "Canvas/FailPanel/HomeButton", 2},
         {"Canvas/FailPanel", "Canvas/FailPanel/SkipButton", 3},

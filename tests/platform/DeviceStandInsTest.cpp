@@ -8,26 +8,14 @@
 #include "platform/device/LocalReachability.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/ReservedPort.h"
+#include "tests/support/ScopedSettings.h"
 
 namespace dv::platform {
 namespace {
 
 using namespace std::chrono_literals;
 
-// Sets settings for one test and puts the old ones back.
-class ScopedSettings {
-public:
-    explicit ScopedSettings(const nlohmann::json& patch) : saved(Settings::Global().Json()) {
-        Settings::Global().Merge(patch);
-    }
-    ~ScopedSettings() {
-        Settings::Global().Clear();
-        Settings::Global().Merge(saved);
-    }
-
-private:
-    nlohmann::json saved;
-};
+using test::ScopedSettings;
 
 TEST(DependencyCheck, ReportsTheStatusTheSettingAsksForInALaterFrame) {
     struct Case {

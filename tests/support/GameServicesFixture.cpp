@@ -21,6 +21,7 @@ GameServicesFixture::GameServicesFixture()
     QX::PrefsManager::Player_Name.clear();
     QX::PrefsManager::currentcash = 0;
     UseReachability("online");
+    UseReview("ok", "ok");
     services.analytics = analytics.get();
     services.gameAnalytics = gameAnalytics.get();
     services.attribution = attribution.get();
@@ -51,6 +52,14 @@ void GameServicesFixture::UseReachability(const std::string& mode) {
     options.mode = mode;
     reachability = std::make_unique<platform::LocalReachability>(options);
     services.reachability = reachability.get();
+}
+
+void GameServicesFixture::UseReview(const std::string& request, const std::string& launch) {
+    platform::ReviewOptions options;
+    options.request = request;
+    options.launch = launch;
+    review = std::make_unique<platform::LocalReviewService>(options);
+    services.review = review.get();
 }
 
 bool GameServicesFixture::StartServices() {

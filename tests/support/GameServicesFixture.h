@@ -27,6 +27,7 @@
 #include "platform/device/LocalDependencyCheck.h"
 #include "platform/device/LocalReachability.h"
 #include "platform/remoteconfig/LocalRemoteConfigService.h"
+#include "platform/review/LocalReviewService.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -52,6 +53,9 @@ protected:
                          std::chrono::milliseconds timeout = std::chrono::milliseconds(500));
     // Reachability as the setting network.reachability would give it ("online", "offline").
     void UseReachability(const std::string& mode);
+    // The in-app review answering REQUEST and LAUNCH ("ok" or "fail"), as the settings
+    // review.request and review.launch would make it.
+    void UseReview(const std::string& request, const std::string& launch);
     // Wakes an AnalyticsManager and a firebasecall and runs frames until the analytics service
     // is up (false if it never came up).
     bool StartServices();
@@ -76,6 +80,7 @@ protected:
     std::unique_ptr<platform::LocalAttributionSdk> attribution;
     std::unique_ptr<platform::LocalRemoteConfigService> remoteConfig;
     std::unique_ptr<platform::LocalReachability> reachability;
+    std::unique_ptr<platform::LocalReviewService> review;
     platform::LocalDependencyCheck dependencies{"available"};
     QX::LocalRewardedAds rewardedAds;
     QX::MemorySoundAndHaptics sound;

@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include "engine/core/Rotation.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -150,6 +152,42 @@ TEST_F(UiDrawListBuilderTest, RoundedSpriteKeepsItsCornersAtAFixedSize) {
     ExpectRect(list.Quads()[0].Bounds(), {120, 405, 12, 12});
     ExpectRect(list.Quads()[8].Bounds(), {408, 543, 12, 12});
     ExpectRect(list.Quads()[4].Bounds(), {132, 417, 276, 126});
+}
+
+TEST_F(UiDrawListBuilderTest, ARotatedImageTurnsAboutItsPivot) {
+    struct Case {
+        Vector3 euler;
+        Vector2 firstCorner;  // where the box's bottom-left corner lands
+        Rect bounds;
+    };
+    // A 100 x 50 pixel box standing on its pivot, the middle of its lower edge, at (270, 480).
+    const Case cases[] = {
+        {{0, 0, 0}, {220, 480}, {220, 480, 100, 50}},
+        // Positive turns about z are anticlockwise on the screen, as a dial's needle swings.
+        {{0, 0, 90}, {270, 430}, {220, 430, 50, 100}},
+        {{0, 0, -90}, {270, 530}, {270, 430, 50, 100}},
+        {{0, 0, 180}, {320, 480}, {220, 430, 100, 50}},
+        // A turn about y foreshortens it, as a coin spinning on its edge.
+        {{0, 60, 0}, {245, 480}, {245, 480, 50, 50}},
+    };
+    Image* needle = AddImage(
+        "Needle", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f}, {0, 0}, {200, 100}}, Color::White());
+    GameObject* child =
+        scene->AddWidget("Tip", Layout::Centered({20, 20}), &needle->GetGameObject());
+    child->AddComponent<Image>()->SetColor(Color::Red());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.euler.y) + "/" + std::to_string(c.euler.z));
+        needle->GetTransform().SetLocalRotation(Rotation::Euler(c.euler));
+        const UiDrawList list = Build();
+        ASSERT_EQ(list.Quads().size(), 2u);
+        const UiQuad& turned = list.Quads()[0];
+        EXPECT_NEAR(turned.positions[0].x, c.firstCorner.x, kTolerance);
+        EXPECT_NEAR(turned.positions[0].y, c.firstCorner.y, kTolerance);
+        ExpectRect(turned.Bounds(), c.bounds);
+        // A child keeps its own place and, turned with its parent, turns about its own pivot.
+        EXPECT_NEAR(list.Quads()[1].Bounds().Center().x, 270.0f, kTolerance);
+        EXPECT_NEAR(list.Quads()[1].Bounds().Center().y, 505.0f, kTolerance);
+    }
 }
 
 TEST_F(UiDrawListBuilderTest, UnknownSpriteDrawsAPlainBoxAndSaysSoOnce) {
