@@ -8,6 +8,15 @@
 namespace dv::app {
 
 namespace {
+// A count of frames or levels. CLI11's own range check would print the type's whole bound.
+const CLI::Validator kOneOrMore(
+    [](std::string& input) -> std::string {
+        int value = 0;
+        if (CLI::detail::lexical_cast(input, value) && value >= 1) return {};
+        return "must be 1 or more, not " + input;
+    },
+    "N>=1");
+
 // The content folder shipped beside the binary, else the source tree's.
 std::filesystem::path DefaultContent(const char* argv0) {
     if (const char* fromEnv = std::getenv("DUSTVALE_CONTENT")) return fromEnv;
@@ -25,8 +34,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
                  "dustvale"};
     cli.set_version_flag("--version", std::string("dustvale ") + DV_VERSION);
     cli.add_flag("--headless", options.headless, "run without a window");
-    cli.add_option("--frames", options.frames, "run N frames, then exit")
-        ->check(CLI::PositiveNumber);
+    cli.add_option("--frames", options.frames, "run N frames, then exit")->check(kOneOrMore);
     cli.add_option("--seed", options.seed, "seed of the game's random source");
     cli.add_option("--profile", options.profile,
                    "folder of the saved profile (default $XDG_DATA_HOME/dustvale)");
@@ -43,7 +51,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
     CLI::Option* autoplay =
         cli.add_option("--autoplay", options.autoplay,
                        "the built-in player plays N levels headless and prints one row per level")
-            ->check(CLI::PositiveNumber);
+            ->check(kOneOrMore);
     CLI::Option* level =
         cli.add_option("--level", options.level,
                        "level index 0..9 that --autoplay starts at or the level scene shows")
