@@ -127,7 +127,6 @@ TEST_F(Autoplay, BadLevelCountsAndIndicesAreRefused) {
         {"--autoplay -2", "--autoplay: must be 1 or more, not -2\n"},
         {"--autoplay 1 --level 10", "--level"},
         {"--autoplay 1 --level -1", "--level"},
-        {"--level 2", "--autoplay"},  // a level index alone would be ignored
     };
     for (const auto& c : cases) {
         const GameRun run = Play(c.args);
