@@ -23,13 +23,21 @@ struct AppOptions {
     // --screenshot FILE [--scene NAME]: render offscreen to a PNG and exit.
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::string> scene;
-    // --autoplay N [--level L]: the built-in player plays N levels headless from index L;
-    // with --screenshot or --scene, L is the saved level index the level scene shows.
+    // --autoplay N [--level L]: the built-in player plays N levels from index L (0 without
+    // it); otherwise L is the saved level index the level scene shows.
     std::optional<int> autoplay;
-    int level = 0;
+    std::optional<int> level;
     // dustvale events [--since T] [--name PREFIX]
     std::string eventsSince;
     std::string eventsNamePrefix;
+
+    // A run that picks its own level (autoplay, a screenshot, --level) leaves the player's saved
+    // game as a plain start resumes it: it plays on a throw-away copy of the profile, unless
+    // --profile names one on purpose.
+    bool PlaysOnACopyOfTheProfile() const {
+        const bool profileNamed = profile && !profile->empty();
+        return !profileNamed && (autoplay || screenshot || level);
+    }
 };
 
 }  // namespace dv::app

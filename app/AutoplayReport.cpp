@@ -23,6 +23,12 @@ void AutoplayReport::Add(const AutoplayRow& row) {
     out << line << std::flush;
 }
 
+void AutoplayReport::Stopped(const AutoplayRow& row) {
+    out << "# stopped in level " << row.level << " (index " << row.index
+        << "): the game was asked to quit\n"
+        << std::flush;
+}
+
 const char* AutoplayReport::ResultName(const AutoplayRow& row) {
     if (!row.loaded) return "noload";
     if (!row.ended) return "timeout";

@@ -16,6 +16,8 @@ public:
     // The run's first index, number of levels and seed, and the column names.
     void Header(int firstIndex, int count, std::uint32_t seed);
     void Add(const AutoplayRow& row);
+    // A comment line in place of the row of a level left before its end (the window closed).
+    void Stopped(const AutoplayRow& row);
     // True while every level added so far reached its end.
     bool AllEnded() const { return allEnded; }
 

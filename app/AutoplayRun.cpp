@@ -30,6 +30,11 @@ int AutoplayRun::Play(int first, int count, std::uint32_t seed, std::ostream& ou
     int index = first;
     for (int played = 0; played < count && !engine.IsQuitRequested(); ++played) {
         const AutoplayRow row = PlayLevel(index);
+        // Closing the window ends the run: the level it cut short has no result.
+        if (!row.ended && engine.IsQuitRequested()) {
+            report.Stopped(row);
+            break;
+        }
         report.Add(row);
         if (!row.ended) break;
         // A win's progression panel has advanced the saved level itself.

@@ -34,7 +34,8 @@ public:
 
     // Plays COUNT levels from index FIRST (the index after 9 is 0, and the level multiplier
     // grows by 10 there) and prints the table to OUT. The process exit code: 0 when every
-    // level reached its end, 4 when one ran out of time or did not load (the run stops there).
+    // level reached its end or the game was asked to quit (a closed window), 4 when one ran
+    // out of time or did not load (the run stops there).
     int Play(int first, int count, std::uint32_t seed, std::ostream& out);
     // One level at INDEX 0..9 from its load to its result panel.
     AutoplayRow PlayLevel(int index);

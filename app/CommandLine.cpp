@@ -8,6 +8,18 @@
 namespace dv::app {
 
 namespace {
+// The scene that a level index alone starts in.
+constexpr const char* kLevelScene = "GamePlay";
+
+// A count of frames or levels. CLI11's own range check would print the type's whole bound.
+const CLI::Validator kOneOrMore(
+    [](std::string& input) -> std::string {
+        int value = 0;
+        if (CLI::detail::lexical_cast(input, value) && value >= 1) return {};
+        return "must be 1 or more, not " + input;
+    },
+    "N>=1");
+
 // The content folder shipped beside the binary, else the source tree's.
 std::filesystem::path DefaultContent(const char* argv0) {
     if (const char* fromEnv = std::getenv("DUSTVALE_CONTENT")) return fromEnv;
@@ -25,8 +37,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
                  "dustvale"};
     cli.set_version_flag("--version", std::string("dustvale ") + DV_VERSION);
     cli.add_flag("--headless", options.headless, "run without a window");
-    cli.add_option("--frames", options.frames, "run N frames, then exit")
-        ->check(CLI::PositiveNumber);
+    cli.add_option("--frames", options.frames, "run N frames, then exit")->check(kOneOrMore);
     cli.add_option("--seed", options.seed, "seed of the game's random source");
     cli.add_option("--profile", options.profile,
                    "folder of the saved profile (default $XDG_DATA_HOME/dustvale)");
@@ -40,14 +51,13 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
     cli.add_option("--screenshot", options.screenshot,
                    "render a frame offscreen to this PNG file, then exit");
     cli.add_option("--scene", options.scene, "scene to start in instead of the boot scene");
-    CLI::Option* autoplay =
-        cli.add_option("--autoplay", options.autoplay,
-                       "the built-in player plays N levels headless and prints one row per level")
-            ->check(CLI::PositiveNumber);
-    CLI::Option* level =
-        cli.add_option("--level", options.level,
-                       "level index 0..9 that --autoplay starts at or the level scene shows")
-            ->check(CLI::Range(0, 9));
+    cli.add_option("--autoplay", options.autoplay,
+                   "the built-in player plays N levels and prints one row per level")
+        ->check(kOneOrMore);
+    cli.add_option("--level", options.level,
+                   "level index 0..9 to play, show or start --autoplay at (the saved game is "
+                   "left as it was unless --profile is given)")
+        ->check(CLI::Range(0, 9));
     CLI::App* events = cli.add_subcommand("events", "print the analytics events the game recorded");
     events->fallthrough();  // --profile may follow the subcommand too
     events->add_option("--since", options.eventsSince,
@@ -60,12 +70,8 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
         exitCode = cli.exit(error, std::cout, std::cerr);
         return std::nullopt;
     }
-    // A level index alone would be ignored.
-    if (level->count() > 0 && autoplay->count() == 0 && !options.screenshot && !options.scene) {
-        std::cerr << "--level requires --autoplay, --screenshot or --scene\n";
-        exitCode = 106;  // CLI11's code for a missing companion option
-        return std::nullopt;
-    }
+    // A level asked for is shown in the level scene; autoplay loads that scene itself.
+    if (options.level && !options.scene && !options.autoplay) options.scene = kLevelScene;
     if (events->parsed()) options.command = AppOptions::Command::PrintEvents;
     return options;
 }

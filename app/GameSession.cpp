@@ -2,6 +2,7 @@
 
 #include "game/profile/Controller.h"
 
+#include "app/ScratchProfile.h"
 #include "app/ServiceStack.h"
 
 #include "engine/animation/AnimationSystem.h"
@@ -64,7 +65,7 @@ void GameSession::UseAudioDevice(std::unique_ptr<AudioDevice> device) {
 bool GameSession::Start(std::string& error) {
     if (!LoadSettings(error)) return false;
     Random::InitState(options.seed);
-    OpenProfile();
+    if (!OpenProfile(error)) return false;
     return LoadScenes(error);
 }
 
@@ -101,13 +102,20 @@ void GameSession::AddSystems() {
                                                : std::make_unique<NullDevice>());
 }
 
-void GameSession::OpenProfile() {
-    const auto file = ProfilePaths::StoreFile(options.profile);
+bool GameSession::OpenProfile(std::string& error) {
+    std::filesystem::path folder = ProfilePaths::ProfileFolder(options.profile);
+    if (options.PlaysOnACopyOfTheProfile()) {
+        scratchProfile = ScratchProfile::CopyOf(folder, error);
+        if (!scratchProfile) return false;
+        folder = scratchProfile->Folder();
+    }
+    const auto file = folder / ProfilePaths::kStoreFileName;
     store = KeyValueStore::Open(file);
     SavedData::Install(store.get());
     spdlog::info("Profile: {}", file.string());
     QX::GlobalConstant::RestoreDefaults();
-    services = std::make_unique<ServiceStack>(ProfilePaths::ProfileFolder(options.profile));
+    services = std::make_unique<ServiceStack>(folder);
+    return true;
 }
 
 bool GameSession::LoadScenes(std::string& error) {
@@ -156,9 +164,8 @@ bool GameSession::LoadAndRun(int index) {
 
 void GameSession::SaveLevelIndex() {
     // What the menu's play button leaves behind: the saved index of the level to show.
-    if (QX::Controller* profile = QX::Controller::Instance.Get()) {
-        profile->SetCurrentLevel(options.level);
-    }
+    QX::Controller* profile = QX::Controller::Instance.Get();
+    if (profile != nullptr && options.level) profile->SetCurrentLevel(*options.level);
 }
 
 int GameSession::TakeScreenshot(const std::filesystem::path& file, int frames) {

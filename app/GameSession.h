@@ -19,6 +19,7 @@ class TimelineLibrary;
 
 namespace dv::app {
 
+class ScratchProfile;
 class ServiceStack;
 
 // One run of the game: settings, the saved profile, the engine with its systems, and the scenes
@@ -53,16 +54,19 @@ public:
 
 private:
     bool LoadSettings(std::string& error);
-    void OpenProfile();
+    bool OpenProfile(std::string& error);
     void AddSystems();
     bool LoadScenes(std::string& error);
     bool StartScene(std::string& error);
     // Loads the scene of build INDEX and runs the frame that activates it; false when it failed.
     bool LoadAndRun(int index);
-    // Writes --level as the profile's current level index (the level scene shows that one).
+    // Writes --level, when given, as the profile's current level index (the level scene shows
+    // that one).
     void SaveLevelIndex();
 
     AppOptions options;
+    // Outlives the store and services that write into it.
+    std::unique_ptr<ScratchProfile> scratchProfile;
     std::unique_ptr<KeyValueStore> store;
     std::unique_ptr<ServiceStack> services;
     // Prefab copies point into the library, so both outlive the engine.

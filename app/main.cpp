@@ -39,6 +39,10 @@ int main(int argc, char** argv) {
         }
         std::fprintf(stderr, "No display found: playing the headless demo instead.\n");
     }
+    // Nothing else to do without a window: the built-in player's demo (on a throw-away copy of
+    // the profile, like every autoplay run).
+    if (!options->autoplay && !options->screenshot && !options->frames)
+        options->autoplay = kDemoLevels;
     dv::app::GameSession session(*options);
     std::string error;
     if (!session.Start(error)) {
@@ -47,8 +51,7 @@ int main(int argc, char** argv) {
     }
     if (!options->autoplay && options->screenshot)
         return session.TakeScreenshot(*options->screenshot, options->frames.value_or(1));
-    if (!options->autoplay && options->frames) return session.RunHeadless(*options->frames);
+    if (!options->autoplay) return session.RunHeadless(*options->frames);
     dv::app::AutoplayRun run(session.GetEngine());
-    return run.Play(options->level, options->autoplay.value_or(kDemoLevels), options->seed,
-                    std::cout);
+    return run.Play(options->level.value_or(0), *options->autoplay, options->seed, std::cout);
 }

@@ -1,8 +1,18 @@
-# Common settings for every target of ours: warnings as errors, the repository root as the
-# include root (so includes read "engine/core/GameObject.h"), and the sanitizers when asked.
+# Common settings for every target of ours: our warnings (errors with DV_WERROR, as our
+# scripts build), and the sanitizers when asked.
 function(dv_configure_target target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
-    -Wno-sign-conversion -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
+    -Wno-sign-conversion -Wnon-virtual-dtor -Woverloaded-virtual)
+  if(DV_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  # Once GCC 12 inlines std::string's operator+ (-O2 and up) it warns of an overlapping memcpy
+  # with a length near 2^63 inside libstdc++'s own code: a false positive of that compiler that
+  # no change on our side avoids everywhere. Debug builds keep the warning.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION MATCHES "^12\\.")
+    target_compile_options(${target} PRIVATE
+      $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-restrict>)
+  endif()
   if(DV_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined
       -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -2,12 +2,14 @@
 
 #include <atomic>
 
+#include "engine/audio/AudioBackendLog.h"
 #include "engine/core/Log.h"
 
 namespace dv {
 
 namespace {
 ALCdevice* OpenDefault() {
+    AudioBackendLog::Quiet();
     ALCdevice* device = alcOpenDevice(nullptr);
     if (device != nullptr) return device;
     // Tests and headless runs build many engines; one line is enough to explain the silence.

@@ -3,11 +3,35 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdlib>
 #include <string_view>
 
 namespace dv {
 
+namespace {
+bool IsAbsolute(const char* path) {
+    return path != nullptr && path[0] == '/';
+}
+
+// Wayland cannot be reached without XDG_RUNTIME_DIR (unless WAYLAND_DISPLAY names its socket
+// by full path), and trying it anyway makes libwayland print an error line on every start: SDL
+// tries the other drivers only. An SDL_VIDEODRIVER in the environment still decides.
+void LeaveOutUnreachableWayland() {
+    if (IsAbsolute(std::getenv("WAYLAND_DISPLAY")) || IsAbsolute(std::getenv("XDG_RUNTIME_DIR")))
+        return;
+    std::string others;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string_view driver = SDL_GetVideoDriver(i);
+        if (driver == "wayland") continue;
+        if (!others.empty()) others += ',';
+        others += driver;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
+}
+}  // namespace
+
 std::string Display::DriverName() {
+    LeaveOutUnreachableWayland();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {};
     const char* driver = SDL_GetCurrentVideoDriver();
     std::string name = driver != nullptr ? driver : "";

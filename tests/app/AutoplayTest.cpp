@@ -123,11 +123,10 @@ TEST_F(Autoplay, BadLevelCountsAndIndicesAreRefused) {
         const char* args;
         const char* option;
     } cases[] = {
-        {"--autoplay 0", "--autoplay"},
-        {"--autoplay -2", "--autoplay"},
+        {"--autoplay 0", "--autoplay: must be 1 or more, not 0\n"},
+        {"--autoplay -2", "--autoplay: must be 1 or more, not -2\n"},
         {"--autoplay 1 --level 10", "--level"},
         {"--autoplay 1 --level -1", "--level"},
-        {"--level 2", "--autoplay"},  // a level index alone would be ignored
     };
     for (const auto& c : cases) {
         const GameRun run = Play(c.args);

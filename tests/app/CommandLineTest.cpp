@@ -59,7 +59,8 @@ TEST_F(CommandLine, MistakesAreReportedWithANonZeroExit) {
         std::string args;
         std::string message;
     } cases[] = {
-        {"--frames -3", "--frames"},
+        {"--frames -3", "--frames: must be 1 or more, not -3\n"},
+        {"--frames 0", "--frames: must be 1 or more, not 0\n"},
         {"--log-level loud", "--log-level"},
         {"--settings " + (profile / "absent.json").string(), "absent.json"},
         {"--settings " + (profile / "bad.json").string(), "not valid JSON"},

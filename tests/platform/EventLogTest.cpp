@@ -74,23 +74,26 @@ TEST(EventLog, ReadFiltersByTimeAndNamePrefix) {
         log->Append("analytics", name, {});
         clock.now += 60'000;
     }
+    // The filter is made in the loop: an array of filters draws a false "may be used
+    // uninitialized" from GCC 12's optimiser.
     struct Case {
-        EventLogFilter filter;
+        std::optional<double> since;
+        const char* namePrefix;
         std::vector<std::int64_t> ids;
     };
     const Case cases[] = {
-        {{}, {1, 2, 3, 4}},
-        {{1714564860.0, ""}, {2, 3, 4}},  // at the second record's time: included
-        {{1714564860.001, ""}, {3, 4}},
-        {{std::nullopt, "QX_LVL"}, {1, 3}},
-        {{std::nullopt, "qx_lvl"}, {}},  // names are matched as sent
-        {{1714564860.0, "QX_LVL"}, {3}},
-        {{std::nullopt, "ad_impression"}, {4}},
-        {{std::nullopt, "ad_impression_more"}, {}},
+        {std::nullopt, "", {1, 2, 3, 4}},
+        {1714564860.0, "", {2, 3, 4}},  // at the second record's time: included
+        {1714564860.001, "", {3, 4}},
+        {std::nullopt, "QX_LVL", {1, 3}},
+        {std::nullopt, "qx_lvl", {}},  // names are matched as sent
+        {1714564860.0, "QX_LVL", {3}},
+        {std::nullopt, "ad_impression", {4}},
+        {std::nullopt, "ad_impression_more", {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(IdsOf(log->Read(c.filter)), c.ids)
-            << "since " << c.filter.since.value_or(0) << ", prefix '" << c.filter.namePrefix << "'";
+        EXPECT_EQ(IdsOf(log->Read({c.since, c.namePrefix})), c.ids)
+            << "since " << c.since.value_or(0) << ", prefix '" << c.namePrefix << "'";
     }
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/storage/ScopedEnv.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace dv {
 namespace {

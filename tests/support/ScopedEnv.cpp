@@ -1,4 +1,4 @@
-#include "tests/storage/ScopedEnv.h"
+#include "tests/support/ScopedEnv.h"
 
 #include <cstdlib>
 
