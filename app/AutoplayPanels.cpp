@@ -1,50 +1,49 @@
 #include "app/AutoplayPanels.h"
 
+#include <algorithm>
 #include <array>
+#include <set>
 #include <string_view>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Transform.h"
-#include "engine/input/Input.h"
-#include "engine/ui/RectTransform.h"
+#include "app/AutoplayDriver.h"
+#include "app/AutoplayMenu.h"
+#include "app/ScreenHand.h"
 
 namespace dv::app {
 
 namespace {
-// First the prompt over the win panel, then the win panel's decline, then the progression's.
-constexpr std::array<std::string_view, 3> kButtons = {"WinPanel/RateUsPopUp/NotNowButton",
-                                                      "WinPanel/NoThanksButton",
-                                                      "ProgressionPanel/NoThanksButton"};
-// A third of a second to read what came up before the tap.
-constexpr int kReadFrames = 20;
-
-// The first of the buttons that shows now, or null.
-const RectTransform* ShownButton() {
-    const GameObject* canvas = GameObject::Find("Canvas");
-    if (canvas == nullptr) return nullptr;
-    for (const std::string_view path : kButtons) {
-        const Transform* button = canvas->GetTransform().Find(path);
-        if (button != nullptr && button->GetGameObject().ActiveInHierarchy())
-            return button->GetGameObject().GetComponent<RectTransform>();
-    }
-    return nullptr;
-}
+constexpr float kPanelsSeconds = 60.0f;
 }  // namespace
 
-void AutoplayPanels::BeforeFrame(Input& input) {
-    const RectTransform* button = ShownButton();
-    if (button == nullptr) {
-        shownFrames = 0;
-        return;
-    }
-    if (++shownFrames < kReadFrames) return;
-    const Vector2 middle = button->ScreenRect().Center();
-    spdlog::debug("Autoplay: tap '{}'", button->GetGameObject().Name());
-    input.PointerDown(middle);
-    input.PointerUp(middle);
-    shownFrames = 0;
-    ++taps;
+bool AutoplayPanels::LeaveWonLevel(bool takeDial) {
+    const std::array<std::string_view, 5> order = {
+        "WinPanel/RateUsPopUp/NotNowButton",
+        takeDial ? "WinPanel/WatchAdButton" : "WinPanel/NoThanksButton",
+        "ProgressionPanel/ClaimButton",
+        "ProgressionPanel/ContinueButton",
+        "ProgressionPanel/NoThanksButton",
+    };
+    std::set<std::string_view> pressed;
+    gunOffered = false;
+    // The panel's two ways on end the same: one press of the progression is enough.
+    const auto progressionPressed = [&pressed] {
+        return std::any_of(pressed.begin(), pressed.end(), [](std::string_view path) {
+            return path.starts_with("ProgressionPanel/");
+        });
+    };
+    return driver.FramesUntil(
+        [&] {
+            if (AutoplayMenu::Reached()) return true;
+            gunOffered = gunOffered || ScreenHand::Shown("ProgressionPanel/ClaimButton");
+            for (const std::string_view path : order) {
+                if (pressed.contains(path) || !ScreenHand::CanPress(path)) continue;
+                if (path.starts_with("ProgressionPanel/") && progressionPressed()) continue;
+                if (driver.PressIfShown(path)) pressed.insert(path);
+                break;
+            }
+            return AutoplayMenu::Reached();
+        },
+        kPanelsSeconds);
 }
 
 }  // namespace dv::app

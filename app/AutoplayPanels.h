@@ -1,26 +1,24 @@
 #pragma once
 
-namespace dv {
-class Input;
-}
-
 namespace dv::app {
 
-// The built-in player's hand on the panels of a won level: it says "not now" to the rate-us
-// prompt, "no thanks" to the reward dial and to the gun progression, each by a tap in the
-// middle of the button once it shows and a person's moment to read it has passed.
+class AutoplayDriver;
+
+// The built-in player's hand on the panels of a won level: "not now" to the rate-us prompt, the
+// reward dial's video or "no thanks" as the run chose, and the gun progression's claim when its
+// bar is full, else its way on; each pressed once, on screen, until the menu is back.
 class AutoplayPanels {
 public:
-    // Queues this frame's tap on INPUT, if one is due.
-    void BeforeFrame(Input& input);
-    // A new level: nothing seen yet.
-    void Reset() { shownFrames = 0; }
-    // Taps made since the last Reset.
-    int Taps() const { return taps; }
+    explicit AutoplayPanels(AutoplayDriver& running) : driver(running) {}
+
+    // Presses through the panels of the won level; true once the menu is back.
+    bool LeaveWonLevel(bool takeDial);
+    // The last won level's progression offered its special weapon (its bar was full).
+    bool GunOffered() const { return gunOffered; }
 
 private:
-    int shownFrames = 0;  // how long the button about to be tapped has shown
-    int taps = 0;
+    AutoplayDriver& driver;
+    bool gunOffered = false;
 };
 
 }  // namespace dv::app

@@ -7,8 +7,10 @@
 
 namespace dv::app {
 
+struct AutoplayLedger;
+
 // The table the built-in player prints: a header naming the columns, then one row per level as
-// it ends, flushed so a watcher sees each level at once.
+// it ends, flushed so a watcher sees each level at once, and the cash the run took.
 class AutoplayReport {
 public:
     explicit AutoplayReport(std::ostream& stream) : out(stream) {}
@@ -18,7 +20,9 @@ public:
     void Add(const AutoplayRow& row);
     // A comment line in place of the row of a level left before its end (the window closed).
     void Stopped(const AutoplayRow& row);
-    // True while every level added so far reached its end.
+    // The cash the run booked against what the profile holds: "# cash: 100 at the start + ...".
+    void Cash(const AutoplayLedger& ledger, int finalCash);
+    // True while every level added so far reached its end and led back to the menu.
     bool AllEnded() const { return allEnded; }
 
     // "won", "lost", "timeout" or "noload".

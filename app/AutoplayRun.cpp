@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/AutoplayMenu.h"
 #include "app/AutoplayReport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -16,66 +17,104 @@ namespace dv::app {
 
 namespace {
 constexpr const char* kLevelScene = "GamePlay";
-constexpr int kLevelCount = 10;
-constexpr int kFramesPerSecond = 60;
+// The splash, or a loading screen's bar, takes a few seconds at most.
+constexpr float kLoadSeconds = 15.0f;
 
 bool Shown(const Ref<GameObject>& panel) {
     return panel && panel->ActiveInHierarchy();
 }
-}  // namespace
 
-int AutoplayRun::Play(int first, int count, std::uint32_t seed, std::ostream& out) {
-    AutoplayReport report(out);
-    report.Header(first, count, seed);
-    int index = first;
-    for (int played = 0; played < count && !engine.IsQuitRequested(); ++played) {
-        const AutoplayRow row = PlayLevel(index);
-        // Closing the window ends the run: the level it cut short has no result.
-        if (!row.ended && engine.IsQuitRequested()) {
-            report.Stopped(row);
-            break;
-        }
-        report.Add(row);
-        if (!row.ended) break;
-        // A win's progression panel has advanced the saved level itself.
-        if (!row.won) AdvanceProfile(index);
-        index = (index + 1) % kLevelCount;
-    }
-    return report.AllEnded() ? 0 : 4;
+QX::Controller* Profile() {
+    return QX::Controller::Instance.Get();
 }
 
-AutoplayRow AutoplayRun::PlayLevel(int index) {
+int Cash() {
+    return Profile() != nullptr ? Profile()->Cash() : 0;
+}
+}  // namespace
+
+AutoplayRun::AutoplayRun(Engine& running)
+    : driver(running), panels(driver), visits(driver, ledger) {}
+
+int AutoplayRun::Play(std::optional<int> first, int count, std::uint32_t seed, std::ostream& out) {
+    AutoplayReport report(out);
+    choices.seed(seed);
+    if (Profile() == nullptr) {
+        spdlog::error("Autoplay: no Controller woke in the boot scene; no level can start");
+        return 4;
+    }
+    // What choosing a level would leave behind: the saved index the play button starts.
+    if (first) Profile()->SetCurrentLevel(*first);
+    report.Header(Profile()->CurrentLevel(), count, seed);
+    ledger.startCash = Cash();
+    bool menuReached = true;
+    for (int played = 0; played < count && !driver.Stopped(); ++played) {
+        menuReached = ReachMenu();
+        if (!menuReached) break;
+        if (played > 0 && played % kErrandsEvery == 0) {
+            visits.VisitArmoury();
+            visits.VisitStore();
+        }
+        const AutoplayRow row = PlayLevel(choices() % 2 == 0);
+        if (!row.ended && driver.Stopped()) break;
+        report.Add(row);
+        if (!row.ended || !row.backInMenu) break;
+    }
+    report.Cash(ledger, Cash());
+    // Closing the window ends the run: the level it cut short has no result.
+    if (driver.Stopped()) {
+        report.Stopped(UpcomingRow());
+        return 0;
+    }
+    return menuReached && report.AllEnded() ? 0 : 4;
+}
+
+AutoplayRow AutoplayRun::UpcomingRow() {
     AutoplayRow row;
-    row.index = index;
-    bot.Reset();
-    row.loaded = LoadLevel(index);
-    row.level = ShownLevel(index);
-    if (row.loaded) PlayToResult(row);
-    if (row.won && !LeaveWonLevel())
-        spdlog::warn("Autoplay: the won level {} did not return to the menu", row.level);
+    row.index = Profile()->CurrentLevel();
+    row.level = row.index + Profile()->LevelMultiplier() + 1;
     return row;
 }
 
-bool AutoplayRun::LeaveWonLevel() {
-    Input& input = *engine.GetSystem<Input>();
-    panels.Reset();
-    constexpr int kFrames = 60 * kFramesPerSecond;
-    for (int frame = 0; frame < kFrames && !engine.IsQuitRequested(); ++frame) {
-        panels.BeforeFrame(input);
-        Frame();
-        if (!QX::GamePlayManager::Instance) return true;
-    }
+bool AutoplayRun::ReachMenu() {
+    if (driver.FramesUntil(AutoplayMenu::Reached, kLoadSeconds)) return true;
+    if (!driver.Stopped()) spdlog::error("Autoplay: the main menu did not come up");
     return false;
 }
 
+AutoplayRow AutoplayRun::PlayLevel(bool takeDial) {
+    AutoplayRow row = UpcomingRow();
+    row.tookDial = takeDial;
+    const int cashBefore = Cash();
+    bot.Reset();
+    row.loaded = StartLevel();
+    if (row.loaded) PlayToResult(row);
+    if (row.ended) row.backInMenu = LeaveLevel(row, takeDial);
+    BookLevel(row, cashBefore);
+    return row;
+}
+
+bool AutoplayRun::StartLevel() {
+    if (!driver.PressWhenShown("MainScreen/PlayButton")) return false;
+    const bool loaded = driver.FramesUntil(
+        [this] {
+            return driver.GetEngine().Scenes().Active().Name() == kLevelScene &&
+                   QX::GamePlayManager::Instance;
+        },
+        kLoadSeconds);
+    if (!loaded) spdlog::error("Autoplay: the play button did not start the level");
+    return loaded;
+}
+
 void AutoplayRun::PlayToResult(AutoplayRow& row) {
+    Engine& engine = driver.GetEngine();
     Input& input = *engine.GetSystem<Input>();
     const double start = engine.GetTime().PreciseGameTime();
     std::optional<double> end;
-    const int frames = static_cast<int>(kTimeoutSeconds) * kFramesPerSecond;
-    for (int frame = 0; frame < frames && !engine.IsQuitRequested(); ++frame) {
+    const int frames = static_cast<int>(kTimeoutSeconds) * AutoplayDriver::kFramesPerSecond;
+    for (int frame = 0; frame < frames && !driver.Stopped(); ++frame) {
         bot.BeforeFrame(input);
-        Frame();
+        driver.Frame();
         const QX::GamePlayManager* level = QX::GamePlayManager::Instance.Get();
         if (level == nullptr) break;  // the level left its scene
         if (!end && level->currentGameState == QX::GameState::GameEnd)
@@ -90,39 +129,28 @@ void AutoplayRun::PlayToResult(AutoplayRow& row) {
     row.seconds = static_cast<float>(end.value_or(engine.GetTime().PreciseGameTime()) - start);
 }
 
-bool AutoplayRun::LoadLevel(int index) {
-    QX::Controller* profile = QX::Controller::Instance.Get();
-    if (profile == nullptr) {
-        spdlog::error("Autoplay: no Controller woke in the boot scene; no level can start");
-        return false;
+bool AutoplayRun::LeaveLevel(AutoplayRow& row, bool takeDial) {
+    bool back = false;
+    if (row.won) {
+        back = panels.LeaveWonLevel(takeDial);
+        row.gunOffered = panels.GunOffered();
+    } else if (driver.PressWhenShown("FailPanel/RestartButton")) {
+        // RETRY: the menu's play button starts the same level again.
+        back = driver.FramesUntil(AutoplayMenu::Reached, kLoadSeconds);
     }
-    // What the menu's play button leaves behind: the saved index of the level to start.
-    profile->SetCurrentLevel(index);
-    if (!engine.Scenes().Load(kLevelScene)) return false;
-    // The scene takes over at the end of this frame; its components start on the next.
-    Frame();
-    if (engine.Scenes().Active().Name() != kLevelScene || !QX::GamePlayManager::Instance) {
-        spdlog::error("Autoplay: the scene '{}' did not load with a GamePlayManager", kLevelScene);
-        return false;
-    }
-    return true;
+    if (!back) spdlog::error("Autoplay: level {} did not lead back to the menu", row.level);
+    return back;
 }
 
-void AutoplayRun::Frame() {
-    engine.Tick();
-    if (afterFrame) afterFrame();
-}
-
-void AutoplayRun::AdvanceProfile(int index) {
-    // The index wraps after the tenth layout while the shown number keeps counting.
-    QX::Controller* profile = QX::Controller::Instance.Get();
-    if (profile != nullptr && index == kLevelCount - 1)
-        profile->SetLevelMultiplier(profile->LevelMultiplier() + kLevelCount);
-}
-
-int AutoplayRun::ShownLevel(int index) {
-    const QX::Controller* profile = QX::Controller::Instance.Get();
-    return index + (profile != nullptr ? profile->LevelMultiplier() : 0) + 1;
+void AutoplayRun::BookLevel(AutoplayRow& row, int cashBefore) {
+    const auto& levels = Profile()->levelData.Levels;
+    if (row.won && row.index >= 0 && row.index < static_cast<int>(levels.size()))
+        row.reward = levels[static_cast<std::size_t>(row.index)].Reward;
+    ledger.levelRewards += row.reward;
+    row.bonus = Cash() - cashBefore - row.reward;
+    ledger.Book(row.bonus);
+    row.cash = Cash();
+    row.gold = Profile()->Gold();
 }
 
 bool AutoplayRun::ResultShown(const QX::GamePlayManager& level) {

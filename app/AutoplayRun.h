@@ -2,10 +2,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <ostream>
+#include <random>
 #include <utility>
 
 #include "app/AutoplayBot.h"
+#include "app/AutoplayDriver.h"
+#include "app/AutoplayLedger.h"
+#include "app/AutoplayMenuVisits.h"
 #include "app/AutoplayPanels.h"
 #include "app/AutoplayRow.h"
 
@@ -19,49 +24,51 @@ class GamePlayManager;
 
 namespace dv::app {
 
-// Plays levels of the scene "GamePlay" one after another with the built-in player, as the menu
-// would start them: the profile's level index is set, the scene is loaded, and the level runs
-// until its win or fail panel shows. A win is then taken through its panels (the reward dial,
-// the gun progression, which advances the saved level) back to the main menu.
+// Plays the game from its start as a person would: the boot scene hands over to the menu, the
+// play button starts the saved level, the built-in player plays it, the result's panels lead
+// back to the menu, and every few levels it runs errands in the armoury and the store. Every
+// action is a press on screen through the input system.
 class AutoplayRun {
 public:
-    // ENGINE has started (the boot scene woke the profile).
-    explicit AutoplayRun(Engine& running) : engine(running) {}
+    // ENGINE has started its boot scene.
+    explicit AutoplayRun(Engine& running);
 
-    // Runs HOOK after every frame the bot plays (a window shows the frame and takes its
-    // events there).
-    void AfterEachFrame(std::function<void()> hook) { afterFrame = std::move(hook); }
+    // Runs HOOK after every frame the run plays (a window shows the frame and takes its events
+    // there).
+    void AfterEachFrame(std::function<void()> hook) { driver.AfterEachFrame(std::move(hook)); }
 
-    // Plays COUNT levels from index FIRST (the index after 9 is 0, and the level multiplier
-    // grows by 10 there) and prints the table to OUT. The process exit code: 0 when every
-    // level reached its end or the game was asked to quit (a closed window), 4 when one ran
-    // out of time or did not load (the run stops there).
-    int Play(int first, int count, std::uint32_t seed, std::ostream& out);
-    // One level at INDEX 0..9 from its load to its result panel.
-    AutoplayRow PlayLevel(int index);
+    // Plays COUNT levels, from the saved level or from index FIRST when given, and prints the
+    // table and the cash taken to OUT; SEED also draws the run's choices (the dial's video). The
+    // process exit code: 0 when every level reached its end or the game was asked to quit (a
+    // closed window), 4 when one ran out of time, did not load or did not lead back to the menu.
+    int Play(std::optional<int> first, int count, std::uint32_t seed, std::ostream& out);
 
     // A level that has not ended after this much game time fails the run.
     static constexpr float kTimeoutSeconds = 180.0f;
+    // Errands in the armoury and the store before every third level.
+    static constexpr int kErrandsEvery = 3;
 
 private:
-    bool LoadLevel(int index);
-    void Frame();
+    // From the menu's play button back to the menu.
+    AutoplayRow PlayLevel(bool takeDial);
+    bool ReachMenu();
+    // The row of the level the play button starts now: its index and shown number.
+    static AutoplayRow UpcomingRow();
+    bool StartLevel();
     // Lets the bot play the loaded level until its result panel shows or time runs out.
     void PlayToResult(AutoplayRow& row);
-    // Taps through the panels of a won level until it leaves for the menu; false when it did
-    // not within a minute.
-    bool LeaveWonLevel();
-    static void AdvanceProfile(int index);
-    // The number the level at INDEX shows: INDEX + LevelMultiplier + 1.
-    static int ShownLevel(int index);
+    bool LeaveLevel(AutoplayRow& row, bool takeDial);
+    void BookLevel(AutoplayRow& row, int cashBefore);
     // Won or lost once the level is over and its result panel shows.
     static bool ResultShown(const QX::GamePlayManager& level);
     static void ReadCounters(const QX::GamePlayManager& level, AutoplayRow& row);
 
-    Engine& engine;
+    AutoplayDriver driver;
     AutoplayBot bot;
     AutoplayPanels panels;
-    std::function<void()> afterFrame;
+    AutoplayLedger ledger;
+    AutoplayMenuVisits visits;
+    std::mt19937 choices;
 };
 
 }  // namespace dv::app

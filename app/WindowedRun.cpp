@@ -59,7 +59,7 @@ std::optional<int> WindowedRun::Play(const AppOptions& options) {
             pacer.Wait();
             events.Pump(engine);
         });
-        return run.Play(options.level.value_or(0), *options.autoplay, options.seed, std::cout);
+        return run.Play(options.level, *options.autoplay, options.seed, std::cout);
     }
     int frame = 0;
     while (!engine.IsQuitRequested() && (!options.frames || frame < *options.frames)) {

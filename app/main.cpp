@@ -53,5 +53,5 @@ int main(int argc, char** argv) {
         return session.TakeScreenshot(*options->screenshot, options->frames.value_or(1));
     if (!options->autoplay) return session.RunHeadless(*options->frames);
     dv::app::AutoplayRun run(session.GetEngine());
-    return run.Play(options->level.value_or(0), *options->autoplay, options->seed, std::cout);
+    return run.Play(options->level, *options->autoplay, options->seed, std::cout);
 }

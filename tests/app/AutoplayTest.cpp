@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,7 +14,8 @@ namespace {
 
 using dv::test::GameRun;
 
-// One printed level row: level index result seconds shots hits heads taken.
+// One printed level row: level index result seconds shots hits heads taken dial gun reward
+// bonus cash gold.
 struct Row {
     int level = 0;
     int index = 0;
@@ -23,7 +25,33 @@ struct Row {
     int hits = 0;
     int heads = 0;
     int taken = 0;
+    std::string dial;
+    std::string gun;
+    int reward = 0;
+    int bonus = 0;
+    int cash = 0;
+    int gold = 0;
 };
+
+// The run's closing line: "# cash: S at the start + R level rewards + G dial, gifts and packs -
+// P spent = E; the profile holds F".
+struct CashLine {
+    int start = 0, rewards = 0, gains = 0, spent = 0, expected = 0, held = -1;
+};
+
+CashLine CashLineOf(const std::string& output) {
+    CashLine cash;
+    const std::size_t at = output.find("# cash: ");
+    EXPECT_NE(at, std::string::npos) << output;
+    if (at == std::string::npos) return cash;
+    const int read = std::sscanf(output.c_str() + at,
+                                 "# cash: %d at the start + %d level rewards + %d dial, gifts and "
+                                 "packs - %d spent = %d; the profile holds %d",
+                                 &cash.start, &cash.rewards, &cash.gains, &cash.spent,
+                                 &cash.expected, &cash.held);
+    EXPECT_EQ(read, 6) << output.substr(at);
+    return cash;
+}
 
 // The rows of OUTPUT after its '#' lines and the column names; a line that does not read as a
 // whole row fails the test.
@@ -42,12 +70,27 @@ std::vector<Row> RowsOf(const std::string& output) {
         std::istringstream fields(line);
         Row row;
         fields >> row.level >> row.index >> row.result >> row.seconds >> row.shots >> row.hits >>
-            row.heads >> row.taken;
+            row.heads >> row.taken >> row.dial >> row.gun >> row.reward >> row.bonus >> row.cash >>
+            row.gold;
         EXPECT_TRUE(fields && (fields >> std::ws).eof()) << "not a row: '" << line << "'";
         rows.push_back(row);
     }
     EXPECT_TRUE(columnsSeen) << output;
     return rows;
+}
+
+// A declined dial pays nothing beyond the level's reward; a watched one adds the multiple of its
+// band (x2 adds 2, x3 adds 3, x4 adds 3, x5 adds 5 rewards) or nothing in the outer band.
+void ExpectTheDialPaidItsBand(const Row& row) {
+    ASSERT_GT(row.reward, 0) << "a won level pays its reward";
+    if (row.dial == "no") {
+        EXPECT_EQ(row.bonus, 0);
+        return;
+    }
+    EXPECT_EQ(row.dial, "yes");
+    EXPECT_EQ(row.bonus % row.reward, 0) << row.bonus;
+    const int multiple = row.bonus / row.reward;
+    EXPECT_TRUE(multiple == 0 || multiple == 2 || multiple == 3 || multiple == 5) << multiple;
 }
 
 class Autoplay : public ::testing::Test {
@@ -77,12 +120,16 @@ TEST_F(Autoplay, ThreeLevelsFromTheFirstAreWonWithOneWellFormedRowEach) {
         EXPECT_LE(row.hits, row.shots);
         EXPECT_LE(row.heads, row.hits);
         EXPECT_LT(row.taken, 3);  // the third hit taken loses
+        ExpectTheDialPaidItsBand(row);
     }
 }
 
 TEST_F(Autoplay, TheSameSeedPlaysTheSameLevelTheSameWay) {
+    // Each on a fresh profile: the second would otherwise start with the first's cash.
+    const dv::test::TempDir other{"autoplay-again"};
     const GameRun first = Play("--autoplay 1 --level 0 --seed 11");
-    const GameRun second = Play("--autoplay 1 --level 0 --seed 11");
+    const GameRun second = GameRun::Of("--headless --autoplay 1 --level 0 --seed 11 --profile " +
+                                       other.Path().string());
     ASSERT_EQ(first.exitCode, 0) << first.output << first.errors;
     EXPECT_EQ(first.output, second.output);
 }
@@ -99,15 +146,11 @@ TEST_F(Autoplay, TheIndexWrapsAfterTheTenthLayoutWhileTheShownNumberCounts) {
 }
 
 TEST_F(Autoplay, ALevelThatNeverEndsTimesOutWithANonZeroExit) {
-    // The profile, and a level scene whose run nothing can end: no player, no rail, no
-    // opponents.
-    const std::filesystem::path source = std::filesystem::path(DV_SOURCE_DIR) / "content";
+    // The game's own content, but a level scene whose run nothing can end: no player, no rail,
+    // no opponents.
     const std::filesystem::path content = profile / "content";
-    std::filesystem::create_directories(content / "scenes");
-    std::filesystem::copy_file(source / "settings.json", content / "settings.json");
-    std::ofstream(content / "scenes" / "build.json") << R"(["Boot", "GamePlay"])";
-    std::ofstream(content / "scenes" / "Boot.json")
-        << R"({"objects": [{"name": "Controller", "components": [{"type": "Controller"}]}]})";
+    std::filesystem::copy(std::filesystem::path(DV_SOURCE_DIR) / "content", content,
+                          std::filesystem::copy_options::recursive);
     std::ofstream(content / "scenes" / "GamePlay.json")
         << R"({"objects": [{"name": "Manager", "components": [{"type": "GamePlayManager"}]}]})";
     const GameRun run = Play("--autoplay 2 --seed 1 --content " + content.string());
@@ -116,6 +159,38 @@ TEST_F(Autoplay, ALevelThatNeverEndsTimesOutWithANonZeroExit) {
     ASSERT_EQ(rows.size(), 1u) << run.output;  // the run stops at the level that did not end
     EXPECT_EQ(rows[0].result, "timeout");
     EXPECT_FLOAT_EQ(rows[0].seconds, 180.0f);
+}
+
+TEST_F(Autoplay, TwelveLevelsFromAFreshStartRunInOrderPayWhatTheyBookAndTheNextRunGoesOn) {
+    const GameRun run = Play("--autoplay 12 --seed 7");
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    const std::vector<Row> rows = RowsOf(run.output);
+    ASSERT_EQ(rows.size(), 12u) << run.output;
+    int rewards = 0;
+    int wins = 0;
+    for (int i = 0; i < 12; ++i) {
+        const Row& row = rows[static_cast<std::size_t>(i)];
+        SCOPED_TRACE("row " + std::to_string(i));
+        EXPECT_EQ(row.level, i + 1) << run.output;
+        EXPECT_EQ(row.index, i % 10);
+        ASSERT_EQ(row.result, "won") << run.output;
+        ExpectTheDialPaidItsBand(row);
+        rewards += row.reward;
+        ++wins;
+        // The progression's bar fills over five wins and then offers its special weapon.
+        EXPECT_EQ(row.gun, wins % 5 == 0 ? "yes" : "-") << run.output;
+    }
+    const CashLine cash = CashLineOf(run.output);
+    EXPECT_EQ(cash.rewards, rewards);
+    EXPECT_EQ(cash.expected, cash.held) << run.output;
+    EXPECT_EQ(cash.held, rows.back().cash);
+
+    const GameRun next = Play("--autoplay 1 --seed 7");
+    ASSERT_EQ(next.exitCode, 0) << next.output << next.errors;
+    const std::vector<Row> more = RowsOf(next.output);
+    ASSERT_EQ(more.size(), 1u) << next.output;
+    EXPECT_EQ(more[0].level, 13);
+    EXPECT_EQ(more[0].index, 2);
 }
 
 TEST_F(Autoplay, BadLevelCountsAndIndicesAreRefused) {

@@ -67,9 +67,10 @@ TEST_F(SavedGame, RunsThatPickTheirLevelLeaveTheProfileUntouched) {
     } cases[] = {
         {"--screenshot " + shot.string() + " --level 9", ""},
         {"--headless --level 2 --frames 5 --log-level info", "scene 'GamePlay'"},
-        // The copy starts from the player's profile: the shown number counts on from it.
-        {"--headless --autoplay 3 --seed 3", "\n   21     0 "},
-        {"--headless", "# autoplay: 3 level(s) from index 0"},  // the demo without a window
+        // The copy starts from the player's profile: the menu's play button starts the saved
+        // level, and the shown number counts on from it.
+        {"--headless --autoplay 3 --seed 3", "\n   25     4 "},
+        {"--headless", "# autoplay: 3 level(s) from index 4"},  // the demo without a window
     };
     const auto before = FilesIn(profile);
     ASSERT_EQ(before.size(), 1u) << "the seeded profile.db alone";

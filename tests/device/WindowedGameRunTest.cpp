@@ -137,7 +137,8 @@ TEST_F(WindowedGameRun, TheWindowManagersCloseButtonQuitsCleanly) {
     } cases[] = {
         // Frames enough that only the close ends the run in time.
         {"--frames 3000", "Ran "},
-        // The built-in player's level has no result to print when the window goes.
+        // The built-in player's level has no result to print when the window goes, in the level or
+        // before it (the window can close while the menu comes up).
         {"--autoplay 2", "# stopped in level 1 (index 0): the game was asked to quit"},
     };
     for (const auto& c : cases) {

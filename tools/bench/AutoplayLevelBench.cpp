@@ -1,9 +1,11 @@
-// The first level played headless by the built-in player, from its load to its result panel,
-// through the whole game: every component, the physics, animation, UI and tweens. Reported as
-// simulated seconds per wall-clock second. Target: >= 300x real time.
+// The first level played headless by the built-in player, from the menu's play button through
+// its loading screen, the level and its result panels back to the menu: every component, the
+// physics, animation, UI and tweens. Reported as simulated seconds per wall-clock second.
+// Target: >= 300x real time.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <sstream>
 
 #include "app/AutoplayRun.h"
 #include "engine/core/Engine.h"
@@ -21,18 +23,19 @@ void BM_HeadlessLevelZeroAsMultipleOfRealTime(benchmark::State& state) {
     dv::app::AutoplayRun run(engine);
     double simulated = 0.0;
     double wall = 0.0;
-    int won = 0;
+    int ended = 0;
     for (auto _ : state) {
         const double before = engine.GetTime().PreciseUnscaledTime();
         const auto start = std::chrono::steady_clock::now();
-        const dv::app::AutoplayRow row = run.PlayLevel(0);
+        std::ostringstream table;
+        const int exitCode = run.Play(0, 1, 1, table);
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         simulated += engine.GetTime().PreciseUnscaledTime() - before;
-        won += row.won ? 1 : 0;
+        ended += exitCode == 0 ? 1 : 0;
     }
     state.counters["realtime_multiple"] = wall > 0.0 ? simulated / wall : 0.0;
     state.counters["simulated_s"] = simulated / static_cast<double>(state.iterations());
-    state.counters["won"] = won;
+    state.counters["ended"] = ended;
     state.SetLabel("target >= 300x real time");
 }
 BENCHMARK(BM_HeadlessLevelZeroAsMultipleOfRealTime)
