@@ -16,8 +16,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiOverlay.h"
+#include "game/frontend/MainMenuManager.h"
 #include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/InputUIHandler.h"
 #include "game/gameplay/PlayerController.h"
@@ -32,6 +35,8 @@ namespace {
 // Generous limits: every frame is drawn by software GL into the window.
 constexpr int kFramesToAim = 300;
 constexpr int kFramesToHit = 300;
+// The splash or a loading screen's bar, drawn by software GL.
+constexpr int kFramesToLoad = 600;
 constexpr int kFocusPolls = 100;
 constexpr int kFocusPollMs = 50;
 // The layers the game's shot sees (the player's body is on "Ignore Raycast").
@@ -60,7 +65,6 @@ protected:
         // Focused before the level starts, so that no focus change can pause it later.
         ASSERT_TRUE(test::Xdotool::MapAndFocus(*window));
         ASSERT_TRUE(WaitForKeyboardFocus()) << "SDL never saw the window get the focus";
-        ASSERT_TRUE(LoadAt(0));
     }
 
     void TearDown() override {
@@ -133,6 +137,7 @@ protected:
 };
 
 TEST_F(WindowClickTest, AnXClickOnTheFirstSoldiersChestSpendsARoundAndHitsIt) {
+    ASSERT_TRUE(LoadAt(0));
     const GameObject* level = QX::GamePlayManager::Instance->Levels[0].Get();
     ASSERT_NE(level, nullptr);
     const Transform* soldier = level->GetTransform().Find("Group0/Soldier1");
@@ -162,6 +167,29 @@ TEST_F(WindowClickTest, AnXClickOnTheFirstSoldiersChestSpendsARoundAndHitsIt) {
     EXPECT_EQ(hud->bulletCount, 4);
     EXPECT_EQ(hud->BulletCountText->text, "x4");
     EXPECT_LT(enemy->totalHealth, 100.0f) << "the knife reached the soldier";
+}
+
+TEST_F(WindowClickTest, APlainStartReachesTheMenuAndAClickOnPlayStartsTheFirstLevel) {
+    std::string error;
+    ASSERT_TRUE(LoadContentScene("Boot", &error)) << error;
+    // The splash hands over by itself, and the menu's components start a frame later.
+    ASSERT_TRUE(
+        FramesUntil(kFramesToLoad, [] { return QX::MainMenuManager::Current() != nullptr; }));
+    Frame();
+    const GameObject* canvas = GameObject::Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    const Transform* play = canvas->GetTransform().Find("MainScreen/PlayButton");
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(play->GetGameObject().ActiveInHierarchy());
+    const Rect button = play->GetGameObject().GetComponent<RectTransform>()->ScreenRect();
+
+    ASSERT_TRUE(ClickAt(button.Center()));
+    EXPECT_TRUE(FramesUntil(kFramesToLoad, [] {
+        return static_cast<bool>(QX::GamePlayManager::Instance);
+    })) << "the loading screen never started the level";
+    ASSERT_TRUE(QX::GamePlayManager::Instance);
+    EXPECT_EQ(QX::GamePlayManager::Instance->currentLvl, 0);
+    EXPECT_EQ(QX::GamePlayManager::Instance->LvlNo, 1);
 }
 
 }  // namespace
