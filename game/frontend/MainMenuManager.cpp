@@ -15,7 +15,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/frontend/PrivacyPage.h"
 #include "game/frontend/SoundController.h"
+#include "game/frontend/StorePage.h"
+#include "game/frontend/StoreUI.h"
 #include "game/profile/ClampedInt.h"
 #include "game/profile/Controller.h"
 #include "game/profile/DialogBox.h"
@@ -89,7 +92,7 @@ void MainMenuManager::Describe(dv::FieldTable<MainMenuManager>& f) {
     f.Add("goldText", &MainMenuManager::goldText);
     f.Add("cashText", &MainMenuManager::cashText);
     f.Add("gameplayCashText", &MainMenuManager::gameplayCashText);
-    f.Add("storeScroll", &MainMenuManager::storeScroll);
+    f.Add("storeUI", &MainMenuManager::storeUI);
     f.Add("LevelProgression", &MainMenuManager::LevelProgression);
     f.Add("LevelProgressionPrevSprite", &MainMenuManager::LevelProgressionPrevSprite);
     f.Add("LevelProgressionCurrentSprite", &MainMenuManager::LevelProgressionCurrentSprite);
@@ -117,7 +120,8 @@ const dv::MethodTable& MainMenuManager::Methods() const {
          DV_METHOD(MainMenuManager, OnShopButton), DV_METHOD(MainMenuManager, OnArmouryButton),
          DV_METHOD(MainMenuManager, OnSettingsButton), DV_METHOD(MainMenuManager, OnGoldPopup),
          DV_METHOD(MainMenuManager, OnCashPopup), DV_METHOD(MainMenuManager, StartLvl),
-         DV_METHOD(MainMenuManager, OnExitButtonYes),
+         DV_METHOD(MainMenuManager, OnExitButtonYes), DV_METHOD(MainMenuManager, OnRateUsClick),
+         DV_METHOD(MainMenuManager, OnPrivacyPolicyButton),
          Entry{"OnClickDamageUpgradeWatchAd", &DamageUpgradeForVideo},
          Entry{"OnClickDamageUpgradeGold", &DamageUpgradeForGold},
          Entry{"OnClickZoomUpgradeWatchAd", &ZoomUpgradeForVideo},
@@ -319,6 +323,16 @@ void MainMenuManager::OnExitButtonYes() {
     dv::Engine::Current().RequestQuit();
 }
 
+void MainMenuManager::OnRateUsClick() {
+    ClickSound(kClickSound);
+    StorePage::Open();
+}
+
+void MainMenuManager::OnPrivacyPolicyButton() {
+    ClickSound(kClickSound);
+    PrivacyPage::Open();
+}
+
 void MainMenuManager::SetDamageAndZoomUpgrade() {
     const Controller* profile = Profile();
     if (profile == nullptr) return;
@@ -451,7 +465,7 @@ void MainMenuManager::ShowGoldVideoDialog(bool watched, int amount) {
     }
     profile->ShowDialog("Congratulation !", message, "CLAIM", {}, false);
     // The store opens at the top of its list; so does it after a reward.
-    if (storeScroll) storeScroll->SetVerticalNormalizedPosition(1.0f);
+    if (storeUI) storeUI->ScrollToTop();
 }
 
 }  // namespace QX

@@ -22,6 +22,8 @@ namespace QX {
 // The main menu: switches its screens, keeps the gold and cash counters, shows the progress
 // through the current ten levels, sells the damage and zoom upgrades for gold or a video, and
 // runs the three-video gold reward. Most of the menu's currency changes go through it.
+class StoreUI;
+
 class MainMenuManager : public MainMenuHost {
 public:
     std::vector<Screen> Screens;
@@ -31,8 +33,7 @@ public:
     // Exit, so that the first switch to Main takes effect.
     ScreenType currentScreen = ScreenType::Exit;
     dv::Ref<dv::Text> goldText, cashText, gameplayCashText;
-    // The store's list, put back at its top after a gold video.
-    dv::Ref<dv::ScrollRect> storeScroll;
+    dv::Ref<StoreUI> storeUI;  // its list is put back at its top after a gold video
     int currentLvl = 0;
     std::vector<dv::Ref<dv::Image>> LevelProgression;  // one marker per level of the ten
     TintedSprite LevelProgressionPrevSprite, LevelProgressionCurrentSprite,
@@ -78,6 +79,10 @@ public:
     void StartLvl();
     // Quits the game.
     void OnExitButtonYes();
+    // The game's page in the app store, in the browser.
+    void OnRateUsClick();
+    // The privacy-policy page, in the browser.
+    void OnPrivacyPolicyButton();
     void ClickSound(int index);
 
     // Level, price, fill and video control of both upgrade panels, from the profile.

@@ -6,11 +6,11 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Settings.h"
 #include "engine/sceneio/FieldTable.h"
 #include "engine/storage/SavedData.h"
 #include "engine/ui/Text.h"
 #include "game/frontend/AudioManager.h"
+#include "game/frontend/PrivacyPage.h"
 #include "game/profile/Controller.h"
 
 namespace QX {
@@ -58,9 +58,7 @@ void ButtonManager::Restart() {
 }
 
 void ButtonManager::PrivacyPolicy() {
-    const std::string address = dv::Settings::Global().GetString("privacy.url");
-    // The engine has no browser launcher yet; the address is logged so it can be opened by hand.
-    spdlog::info("Privacy policy: {}", address.empty() ? "privacy.url is not set" : address);
+    PrivacyPage::Open();
 }
 
 }  // namespace QX

@@ -29,7 +29,6 @@ constexpr float kFailPanelDelayRealtime = 1.5f;
 constexpr float kSkipReturnDelayRealtime = 0.1f;
 constexpr float kNetworkCheckIntervalRealtime = 1.0f;
 constexpr int kLastLevelIndex = 9;
-constexpr int kLevelMultiplierStep = 10;
 constexpr const char* kMainMenu = "MainMenu";
 
 void SetText(const dv::Ref<dv::Text>& label, const std::string& text) {
@@ -258,13 +257,7 @@ void GamePlayManager::GrantSkip() {
     // The advert may answer twice (reward and close); one skip per run.
     if (Hasdone) return;
     Hasdone = true;
-    Controller& profile = Profile();
-    if (profile.CurrentLevel() < kLastLevelIndex) {
-        profile.SetCurrentLevel(profile.CurrentLevel() + 1);
-    } else {
-        profile.SetCurrentLevel(0);
-        profile.SetLevelMultiplier(profile.LevelMultiplier() + kLevelMultiplierStep);
-    }
+    Profile().AdvanceLevel();
     dv::Tween::DelayedCall(
         kSkipReturnDelayRealtime,
         [] {

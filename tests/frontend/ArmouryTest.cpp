@@ -1,4 +1,5 @@
-// The armoury screen of the repository's prefab in the menu, pressed through the real input.
+// The armoury screen of the repository's menu, entered from the boot scene, opened and pressed
+// through the real input.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,11 +9,10 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/SavedData.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "game/frontend/ShopItem.h"
 #include "game/profile/Controller.h"
 #include "game/services/RewardedAdOutcome.h"
-#include "tests/frontend/ShopMenuFixture.h"
+#include "tests/frontend/MenuFixture.h"
 
 namespace dv::test {
 namespace {
@@ -25,41 +25,47 @@ constexpr const char* kScreen = "Canvas/ArmouryScreen";
 const std::string kBasicCards = "Canvas/ArmouryScreen/Pages/Basic/Cards/";
 const std::string kModels = "Canvas/ArmouryScreen/Pages/Basic/Turntable/";
 const std::string kRandomUnlock = "Canvas/ArmouryScreen/RandomUnlock";
+constexpr const char* kCashText = "Canvas/TopBar/Cash/CashText";
 // The weapons of the basic tab in card order; Dagger, Kunai and Cleaver are locked behind cash
 // or gold, Hatchet behind three videos.
 const std::vector<std::string> kWeapons = {"Knife", "Dagger",  "Hatchet",
                                            "Kunai", "Cleaver", "Bazooka"};
 const std::vector<int> kRandomCandidates = {1, 3, 4};
 
-class ArmouryTest : public ShopMenuFixture {
+class ArmouryTest : public MenuFixture {
 protected:
-    // Loads the menu with CASH and opens the armoury.
-    bool OpenWithCash(int cash) {
-        if (!Load()) return false;
-        Controller::Instance->SetCash(cash);
-        Open("ArmouryScreen");
+    // The menu's armoury button, on the main screen.
+    bool OpenArmoury() {
+        if (!Press("Canvas/MainScreen/ArmouryButton")) return false;
         Frames(1);
-        return true;
+        return Shown(kScreen);
+    }
+    // The top bar's back button, to the main screen.
+    bool CloseArmoury() {
+        if (!Press("Canvas/TopBar/BackButton")) return false;
+        return !Shown(kScreen);
+    }
+    // Starts the app with CASH and opens the armoury.
+    bool OpenWithCash(int cash) {
+        if (!BootToMenu()) return false;
+        Controller::Instance->SetCash(cash);
+        return OpenArmoury();
     }
 
-    static ShopItem& Card(int index) {
-        return *At<ShopItem>(kBasicCards + kWeapons[static_cast<std::size_t>(index)]);
-    }
     bool PressCard(int index) {
         return Press(kBasicCards + kWeapons[static_cast<std::size_t>(index)]);
     }
-    static bool Framed(int index) {
+    bool Framed(int index) {
         return Shown(kBasicCards + kWeapons[static_cast<std::size_t>(index)] + "/SelectedImage");
     }
-    static bool ModelShown(int index) {
+    bool ModelShown(int index) {
         return Shown(kModels + kWeapons[static_cast<std::size_t>(index)]);
     }
-    static std::string PriceText(int index) {
-        return At<Text>(kBasicCards + kWeapons[static_cast<std::size_t>(index)] +
-                        "/PriceParentObj/PriceText")
-            ->text;
+    std::string PriceText(int index) {
+        return TextAt(kBasicCards + kWeapons[static_cast<std::size_t>(index)] +
+                      "/PriceParentObj/PriceText");
     }
-    static Button& RandomUnlock() { return *At<Button>(kRandomUnlock); }
+    Button& RandomUnlock() { return *At<Button>(kRandomUnlock); }
     static bool Owned(int index) { return SavedData::GetInt(ShopItem::UnlockedKey(index), 0) == 1; }
     // The weapon both keys name, or -1 when they disagree.
     static int Equipped() {
@@ -75,12 +81,12 @@ protected:
         return owned;
     }
     // Degrees the object at PATH faces about the vertical, from +z toward +x.
-    static float Yaw(std::string_view path) {
-        const Vector3 forward = Find(path)->GetTransform().Forward();
+    float Yaw(std::string_view path) {
+        const Vector3 forward = At(path)->GetTransform().Forward();
         return glm::degrees(std::atan2(forward.x, forward.z));
     }
     // Exactly the weapon INDEX is shown framed and on the turntable.
-    static void ExpectOnlySelected(int index) {
+    void ExpectOnlySelected(int index) {
         for (int i = 0; i < static_cast<int>(kWeapons.size()); ++i) {
             EXPECT_EQ(Framed(i), i == index) << kWeapons[static_cast<std::size_t>(i)];
             EXPECT_EQ(ModelShown(i), i == index) << kWeapons[static_cast<std::size_t>(i)];
@@ -96,13 +102,13 @@ TEST_F(ArmouryTest, RandomUnlockIsUsableFromThreeHundredCashAndCostsTwoHundredFi
     bool first = true;
     for (const Case c : {Case{299, false}, Case{300, true}}) {
         SCOPED_TRACE(c.cash);
-        ASSERT_TRUE(first ? Load() : Restart());
+        ASSERT_TRUE(first ? BootToMenu() : Restart());
         first = false;
         Controller::Instance->SetCash(c.cash);
-        Open("ArmouryScreen");
-        Frames(1);
+        ASSERT_TRUE(OpenArmoury());
         ASSERT_TRUE(Shown(kRandomUnlock));
         EXPECT_EQ(RandomUnlock().interactable, c.usable);
+        const int xp = Controller::Instance->Xps();
         ASSERT_TRUE(Press(kRandomUnlock));
         Seconds(2.5f);
         if (!c.usable) {
@@ -119,9 +125,9 @@ TEST_F(ArmouryTest, RandomUnlockIsUsableFromThreeHundredCashAndCostsTwoHundredFi
         EXPECT_FALSE(
             Shown(kBasicCards + kWeapons[static_cast<std::size_t>(owned[0])] + "/LockImage"));
         EXPECT_EQ(Controller::Instance->Cash(), 50);
-        EXPECT_EQ(At<Text>("Canvas/TopBar/CashCounter/Text")->text, "50");
+        EXPECT_EQ(TextAt(kCashText), "50");
         EXPECT_FALSE(RandomUnlock().interactable) << "50 cash left";
-        EXPECT_TRUE(Menu().cashAdded.empty()) << "the unlock pays without the spend XP";
+        EXPECT_EQ(Controller::Instance->Xps(), xp) << "the unlock pays without the spend XP";
     }
 }
 
@@ -180,8 +186,8 @@ TEST_F(ArmouryTest, AnAdvertLockedWeaponUnlocksEquippedOnItsThirdVideo) {
         EXPECT_EQ(Equipped(), 0);
     }
     // The count is saved: it is shown again when the armoury opens again.
-    Close("ArmouryScreen");
-    Open("ArmouryScreen");
+    ASSERT_TRUE(CloseArmoury());
+    ASSERT_TRUE(OpenArmoury());
     EXPECT_EQ(PriceText(kHatchet), "2/3");
 
     SavedData::SetInt("SpecialWeapon", 2);
@@ -202,9 +208,9 @@ TEST_F(ArmouryTest, OpeningTheArmouryAndEquippingClearTheSpecialWeapon) {
     constexpr int kKunai = 3;
     SavedData::SetInt(ShopItem::UnlockedKey(kKunai), 1);
     SavedData::SetInt("SpecialWeapon", 3);
-    ASSERT_TRUE(Load());
+    ASSERT_TRUE(BootToMenu());
     EXPECT_EQ(SavedData::GetInt("SpecialWeapon", -1), 3) << "the menu alone keeps the reward";
-    Open("ArmouryScreen");
+    ASSERT_TRUE(OpenArmoury());
     EXPECT_EQ(SavedData::GetInt("SpecialWeapon", -1), 0);
     ExpectOnlySelected(0);
 
@@ -266,7 +272,7 @@ TEST_F(ArmouryTest, TheCashVideoPaysAndMayMakeTheRandomUnlockUsable) {
     Frames(2);
     EXPECT_EQ(SavedData::GetString("RewardedAdPlacement"), "FreeCash100");
     EXPECT_EQ(Controller::Instance->Cash(), 300);
-    EXPECT_EQ(At<Text>("Canvas/TopBar/CashCounter/Text")->text, "300");
+    EXPECT_EQ(TextAt(kCashText), "300");
     EXPECT_TRUE(RandomUnlock().interactable);
 }
 
@@ -306,7 +312,7 @@ TEST_F(ArmouryTest, TheSpecialShowcaseSpinsFasterAfterADragAndTurnsBackWhenItsMo
 
     // A drag to the left that starts on the model turns it the other way.
     const Vector3 onScreen = At<Camera>(std::string(kScreen) + "/WeaponStage/StageCamera")
-                                 ->WorldToScreenPoint(Find(showcase)->GetTransform().Position());
+                                 ->WorldToScreenPoint(At(showcase)->GetTransform().Position());
     Drag({onScreen.x, onScreen.y}, {-5.0f, 0.0f}, 2);
     before = Yaw(showcase);
     Seconds(1.0f);

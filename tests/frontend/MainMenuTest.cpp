@@ -19,6 +19,8 @@
 #include "game/profile/Controller.h"
 #include "game/profile/MainMenuHost.h"
 #include "tests/frontend/MenuFixture.h"
+#include "tests/support/RecordedBrowser.h"
+#include "tests/support/ScopedSettings.h"
 
 namespace dv::test {
 namespace {
@@ -486,6 +488,30 @@ TEST_F(MainMenuTest, SettingsControlsSaveAndApplyAtOnce) {
 
     ASSERT_TRUE(Press("Canvas/SettingsScreen/CloseButton"));
     EXPECT_EQ(ShownScreens(), std::vector<ScreenType>{ScreenType::Main});
+}
+
+TEST_F(MainMenuTest, TheRateAndPrivacyButtonsOfTheSettingsOpenTheirPagesInTheBrowser) {
+    const ScopedSettings settings{
+        nlohmann::json{{"store", {{"url", "https://store.example.test/"}}},
+                       {"app", {{"id", "com.dustvale.game"}}},
+                       {"privacy", {{"url", "https://privacy.test/"}}}}};
+    struct Case {
+        const char* button;
+        const char* page;
+    };
+    const Case cases[] = {
+        {"Canvas/SettingsScreen/RateButton",
+         "https://store.example.test/store/apps/details?id=com.dustvale.game"},
+        {"Canvas/SettingsScreen/PrivacyButton", "https://privacy.test/"},
+    };
+    ASSERT_TRUE(Press(kSettingsButton));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        RecordedBrowser browser;
+        ASSERT_TRUE(Press(c.button));
+        EXPECT_EQ(browser.opened, std::vector<std::string>{c.page});
+        EXPECT_EQ(ShownScreens(), std::vector<ScreenType>{ScreenType::Settings});
+    }
 }
 
 }  // namespace

@@ -5,13 +5,20 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/sceneio/ReferenceScope.h"
+#include "engine/storage/SavedData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/frontend/MainMenuManager.h"
+#include "game/profile/Controller.h"
 
 namespace dv::test {
 
 bool MenuFixture::BootToMenu(int* frames) {
+    // The fixture's Controller knows the level table only; the app's is the boot scene's.
+    if (QX::Controller::Instance) {
+        Object::Destroy(&QX::Controller::Instance->GetGameObject());
+        engine.Tick();
+    }
     std::string error;
     if (!LoadContentScene("Boot", &error)) {
         ADD_FAILURE() << error;
@@ -27,6 +34,18 @@ bool MenuFixture::BootToMenu(int* frames) {
     // The menu's components start on the frame after the switch.
     engine.Tick();
     return QX::MainMenuManager::Current() != nullptr;
+}
+
+bool MenuFixture::Restart() {
+    for (GameObject* object : GameObject::AllInLoadedScenes(true)) {
+        if (object->ParentObject() == nullptr) Object::Destroy(object);
+    }
+    engine.Tick();
+    SavedData::Install(nullptr);
+    store.reset();
+    store = KeyValueStore::Open(folder / "profile.db");
+    SavedData::Install(store.get());
+    return BootToMenu();
 }
 
 GameObject* MenuFixture::At(std::string_view path) {
@@ -51,8 +70,26 @@ bool MenuFixture::Press(std::string_view path) {
         ADD_FAILURE() << "no button shown at " << path;
         return false;
     }
-    TapAt(rect->ScreenRect().Center());
+    const Vector2 centre = rect->ScreenRect().Center();
+    // A player can only touch what lies on the screen.
+    if (!Rect{0.0f, 0.0f, kScreenWidth, kScreenHeight}.Contains(centre)) {
+        ADD_FAILURE() << path << " lies off the screen";
+        return false;
+    }
+    TapAt(centre);
     return true;
+}
+
+void MenuFixture::Drag(Vector2 pixel, Vector2 step, int count) {
+    Input::Current().PointerDown(pixel);
+    engine.Tick();
+    for (int i = 0; i < count; ++i) {
+        pixel += step;
+        Input::Current().PointerMove(pixel);
+        engine.Tick();
+    }
+    Input::Current().PointerUp(pixel);
+    engine.Tick();
 }
 
 void MenuFixture::PressBack() {

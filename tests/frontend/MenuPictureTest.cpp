@@ -3,82 +3,26 @@
 // game's screenshot path.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
-#include "engine/render/GlContext.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Screenshot.h"
 #include "engine/ui/ColorCode.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiOverlay.h"
 #include "game/frontend/MainMenuManager.h"
 #include "game/profile/MainMenuHost.h"
-#include "tests/frontend/MenuFixture.h"
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
+#include "tests/frontend/MenuPicture.h"
 
 namespace dv::test {
 namespace {
 
-struct Texel {
-    int r, g, b;
-};
-
 // The largest channel difference between TEXEL and the colour CODE ("#3FAE4F"), 0..255.
 int Distance(const Texel& texel, const char* code) {
-    const Color color = *ColorCode::Parse(code);
-    auto step = [](int drawn, float wanted) {
-        return std::abs(drawn - static_cast<int>(std::lround(wanted * 255.0f)));
-    };
-    return std::max({step(texel.r, color.r), step(texel.g, color.g), step(texel.b, color.b)});
+    return ::dv::test::Distance(texel, *ColorCode::Parse(code));
 }
 
 int Brightness(const Texel& texel) {
     return texel.r + texel.g + texel.b;
 }
 
-class MenuPictureTest : public MenuFixture {
-protected:
-    MenuPictureTest() { EXPECT_TRUE(UiOverlay::Attach(*engine.GetSystem<RenderSystem>())); }
-    void SetUp() override {
-        if (GlContext::CreateOffscreen(16, 16) == nullptr) {
-            GTEST_SKIP() << "no OpenGL ES context can be created (EGL surfaceless)";
-        }
-        ASSERT_TRUE(BootToMenu());
-    }
-    void TearDown() override {
-        if (pixels != nullptr) stbi_image_free(pixels);
-    }
-
-    // Draws the next frame into NAME.png and keeps it.
-    bool TakePicture(const std::string& name) {
-        const auto file = folder / (name + ".png");
-        if (!Screenshot::Capture(engine, file, 1, kScreenWidth, kScreenHeight)) return false;
-        if (pixels != nullptr) stbi_image_free(pixels);
-        int width = 0;
-        int height = 0;
-        int channels = 0;
-        pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
-        return pixels != nullptr && width == kScreenWidth && height == kScreenHeight;
-    }
-    // The texel at the centre of the object at PATH, plus OFFSET in screen pixels.
-    Texel CentreOf(std::string_view path, Vector2 offset = Vector2(0.0f)) {
-        const GameObject* object = At(path);
-        EXPECT_NE(object, nullptr) << path;
-        if (object == nullptr) return {};
-        const Vector2 point = object->GetComponent<RectTransform>()->ScreenRect().Center() + offset;
-        const int x = static_cast<int>(point.x);
-        const int y = static_cast<int>(point.y);
-        const stbi_uc* texel = pixels + ((kScreenHeight - 1 - y) * kScreenWidth + x) * 4;
-        return {texel[0], texel[1], texel[2]};
-    }
-
-    stbi_uc* pixels = nullptr;
-};
+using MenuPictureTest = MenuPicture;
 
 constexpr const char* kGreen = "#3FAE4F";
 constexpr const char* kRed = "#E0533A";
@@ -86,7 +30,18 @@ constexpr const char* kCard = "#2A2320";
 constexpr const char* kGold = "#F2C230";
 
 // How a picture's screen is reached from the main screen.
-enum class Opening { None, Settings, Back, GoldShortage, CashShortage, GoldVideo, Play };
+enum class Opening {
+    None,
+    Settings,
+    Store,
+    Armoury,
+    ArmourySpecial,
+    Back,
+    GoldShortage,
+    CashShortage,
+    GoldVideo,
+    Play
+};
 
 struct Picture {
     const char* name;
@@ -96,6 +51,7 @@ struct Picture {
     const char* colour;
     Vector2 offset;   // from the button's centre, clear of its label
     bool coversPlay;  // a backdrop or another screen covers the main screen's play button
+    bool barOnTop;    // the top bar is drawn over the screen, undimmed
 };
 
 class MenuScreensPicture : public MenuPictureTest {
@@ -106,6 +62,19 @@ protected:
                 break;
             case Opening::Settings:
                 Press("Canvas/TopBar/SettingsButton");
+                break;
+            case Opening::Store:
+                Press("Canvas/MainScreen/StoreButton");
+                Frames(2);
+                break;
+            case Opening::Armoury:
+                Press("Canvas/MainScreen/ArmouryButton");
+                Frames(2);
+                break;
+            case Opening::ArmourySpecial:
+                Press("Canvas/MainScreen/ArmouryButton");
+                Press("Canvas/ArmouryScreen/Tabs/SpecialTab");
+                Frames(2);
                 break;
             case Opening::Back:
                 PressBack();
@@ -130,28 +99,64 @@ protected:
 
 TEST_F(MenuScreensPicture, EachScreenIsDrawnOnTopWithItsButtonsInTheirColours) {
     const Picture pictures[] = {
-        {"main", Opening::None, "Canvas/MainScreen/PlayButton", kGreen, {-130.0f, 25.0f}, false},
+        {"main",
+         Opening::None,
+         "Canvas/MainScreen/PlayButton",
+         kGreen,
+         {-130.0f, 25.0f},
+         false,
+         true},
         {"settings",
          Opening::Settings,
          "Canvas/SettingsScreen/CloseButton",
          kGreen,
          {-100.0f, 0.0f},
+         true,
          true},
-        {"exit", Opening::Back, "Canvas/ExitPrompt/YesButton", kRed, {-60.0f, 25.0f}, true},
+        {"store",
+         Opening::Store,
+         "Canvas/StoreScreen/Offers/FreeGift/Claim",
+         kGreen,
+         {-95.0f, 0.0f},
+         true,
+         true},
+        {"armoury",
+         Opening::Armoury,
+         "Canvas/ArmouryScreen/RandomUnlock",
+         kGreen,
+         {-160.0f, 0.0f},
+         true,
+         true},
+        {"armoury-special",
+         Opening::ArmourySpecial,
+         "Canvas/ArmouryScreen/Tabs/SpecialTab/Selected",
+         kGreen,
+         {-90.0f, 0.0f},
+         true,
+         true},
+        {"exit", Opening::Back, "Canvas/ExitPrompt/YesButton", kRed, {-60.0f, 25.0f}, true, false},
         {"gold-popup",
          Opening::GoldShortage,
          "Canvas/GoldPopup/StoreButton",
          kGreen,
          {-60.0f, 25.0f},
-         true},
+         true,
+         false},
         {"cash-popup",
          Opening::CashShortage,
          "Canvas/CashPopup/StoreButton",
          kGreen,
          {-60.0f, 25.0f},
-         true},
-        {"dialog", Opening::GoldVideo, "Canvas/Dialog/Button", kGreen, {-80.0f, 25.0f}, true},
-        {"loading", Opening::Play, "Canvas/LoadingScreen/Bar", kGold, {-150.0f, 0.0f}, true},
+         true,
+         false},
+        {"dialog",
+         Opening::GoldVideo,
+         "Canvas/Dialog/Button",
+         kGreen,
+         {-80.0f, 25.0f},
+         true,
+         false},
+        {"loading", Opening::Play, "Canvas/LoadingScreen/Bar", kGold, {-150.0f, 0.0f}, true, false},
     };
     for (const Picture& picture : pictures) {
         SCOPED_TRACE(picture.name);
@@ -164,6 +169,13 @@ TEST_F(MenuScreensPicture, EachScreenIsDrawnOnTopWithItsButtonsInTheirColours) {
             EXPECT_GT(Distance(play, kGreen), 60) << "the play button shows through";
         } else {
             EXPECT_LE(Distance(play, kGreen), 6);
+        }
+        if (picture.barOnTop) {
+            // The top bar's right-hand button, beside its label: back on a screen that has it.
+            const bool back = Shown("Canvas/TopBar/BackButton");
+            const Texel corner = CentreOf(
+                back ? "Canvas/TopBar/BackButton" : "Canvas/TopBar/SettingsButton", {-50.0f, 0.0f});
+            EXPECT_LE(Distance(corner, back ? kRed : "#5A4E46"), 6) << "the top bar is on top";
         }
     }
 }

@@ -1,5 +1,5 @@
-// The store screen of the repository's prefab in the menu, pressed through the real input, on a
-// real profile file that a restart reopens.
+// The store screen of the repository's menu, entered from the boot scene, opened and pressed
+// through the real input, on a real profile file that a restart reopens.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,11 +11,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/frontend/MainMenuManager.h"
 #include "game/frontend/SaveCoinStartingPos.h"
 #include "game/frontend/UiMotion.h"
 #include "game/profile/Controller.h"
 #include "game/services/RewardedAdOutcome.h"
-#include "tests/frontend/ShopMenuFixture.h"
+#include "tests/frontend/MenuFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace dv::test {
@@ -23,6 +24,7 @@ namespace {
 
 using QX::Controller;
 using QX::PackType;
+using QX::PriceType;
 using QX::RewardedAdOutcome;
 
 const std::string kScreen = "Canvas/StoreScreen";
@@ -30,15 +32,22 @@ const std::string kSlots = "Canvas/StoreScreen/Packs/Content/";
 const std::string kDialog = "Canvas/Dialog";
 const std::string kStoreGift = "Canvas/StoreScreen/Offers/FreeGift";
 const std::string kShopGift = "Canvas/ArmouryScreen/FreeGift";
+const std::string kGoldText = "Canvas/TopBar/Gold/GoldText";
 
-class StoreTest : public ShopMenuFixture {
+class StoreTest : public MenuFixture {
 protected:
-    bool LoadAndOpenStore() {
-        if (!Load()) return false;
-        Open("StoreScreen");
+    // Opens the screen whose button on the main screen is BUTTON ("StoreButton"), from the main
+    // screen or through the top bar's back button from another.
+    bool OpenFromMain(const std::string& button, const std::string& root) {
+        if (!Shown("Canvas/MainScreen") && !Press("Canvas/TopBar/BackButton")) return false;
+        if (!Press("Canvas/MainScreen/" + button)) return false;
         Frames(1);
-        return true;
+        return Shown(root);
     }
+    bool OpenStore() { return OpenFromMain("StoreButton", kScreen); }
+    bool OpenArmoury() { return OpenFromMain("ArmouryButton", "Canvas/ArmouryScreen"); }
+    bool BackToMain() { return Press("Canvas/TopBar/BackButton") && Shown("Canvas/MainScreen"); }
+    bool LoadAndOpenStore() { return BootToMenu() && OpenStore(); }
 
     // Scrolls the pack list so that SLOT sits in the middle of its view, then taps it.
     bool PressSlot(const std::string& slot) {
@@ -54,24 +63,28 @@ protected:
         EXPECT_TRUE(view.Contains(shown.Min()) && view.Contains(shown.Max())) << slot;
         return Press(kSlots + slot);
     }
-    static std::string SlotPrice(const std::string& slot) {
-        return At<Text>(kSlots + slot + "/PriceTag/Price")->text;
+    std::string SlotPrice(const std::string& slot) {
+        return TextAt(kSlots + slot + "/PriceTag/Price");
     }
-    static std::string SlotReward(const std::string& slot) {
-        return At<Text>(kSlots + slot + "/Reward")->text;
-    }
-    static std::string DialogText(const char* part) {
-        return At<Text>(kDialog + "/" + part)->PlainText();
-    }
+    std::string SlotReward(const std::string& slot) { return TextAt(kSlots + slot + "/Reward"); }
+    std::string DialogText(const char* part) { return At<Text>(kDialog + "/" + part)->PlainText(); }
     // The gift's button and the button of its first child are both usable, or both not.
-    static bool GiftUsable(const std::string& gift) {
+    bool GiftUsable(const std::string& gift) {
         const bool outer = At<Button>(gift)->interactable;
         EXPECT_EQ(At<Button>(gift + "/Claim")->interactable, outer) << gift;
         return outer;
     }
     void CloseDialog() {
-        ASSERT_TRUE(Press(kDialog + "/Ok"));
+        ASSERT_TRUE(Press(kDialog + "/Button"));
         ASSERT_FALSE(Shown(kDialog));
+    }
+    // The names of the analytics events after MARK that the two gifts report.
+    std::vector<std::string> GiftEvents(std::int64_t mark) {
+        std::vector<std::string> gifts;
+        for (const std::string& name : SentNames("analytics", mark)) {
+            if (name.starts_with("QX_Other_")) gifts.push_back(name);
+        }
+        return gifts;
     }
 };
 
@@ -89,9 +102,9 @@ TEST_F(StoreTest, AnAdvertPricedPackCountsItsVideosAcrossRestartsAndGrantsOnTheL
     bool first = true;
     for (const Pack& pack : packs) {
         SCOPED_TRACE(pack.name);
-        ASSERT_TRUE(first ? Load() : Restart());
+        ASSERT_TRUE(first ? BootToMenu() : Restart());
         first = false;
-        Open("StoreScreen");
+        ASSERT_TRUE(OpenStore());
         EXPECT_EQ(SlotPrice(pack.name), "0/3");
         const int gold = Controller::Instance->Gold();
         const int cash = Controller::Instance->Cash();
@@ -102,14 +115,14 @@ TEST_F(StoreTest, AnAdvertPricedPackCountsItsVideosAcrossRestartsAndGrantsOnTheL
                       std::string(pack.name) + "Click_" + std::to_string(pack.position));
             ASSERT_TRUE(Shown(kDialog));
             EXPECT_EQ(DialogText("Title"), "Alert");
-            EXPECT_EQ(DialogText("Msg"), "You just need to watch " + std::to_string(left) +
-                                             " more Ads to get " + pack.words);
-            EXPECT_EQ(DialogText("Ok/Label"), "CLAIM");
+            EXPECT_EQ(DialogText("Message"), "You just need to watch " + std::to_string(left) +
+                                                 " more Ads to get " + pack.words);
+            EXPECT_EQ(DialogText("Button/Label"), "CLAIM");
             EXPECT_EQ(SlotPrice(pack.name), std::to_string(3 - left) + "/3");
             CloseDialog();
             // The counter is saved at once: the next run of the app shows it.
             ASSERT_TRUE(Restart());
-            Open("StoreScreen");
+            ASSERT_TRUE(OpenStore());
             EXPECT_EQ(SlotPrice(pack.name), std::to_string(3 - left) + "/3");
         }
         ASSERT_TRUE(PressSlot(pack.name));
@@ -154,27 +167,20 @@ TEST_F(StoreTest, PacksPricedInCashOrGoldAreNotSoldHere) {
 }
 
 TEST_F(StoreTest, SlotsTakeTheirPacksNamesPricesAndRewards) {
-    // Packs of another design, in a different order: the slot is the pack's ID.
-    scene["objects"][0]["components"][0]["Packs"] = nlohmann::json::array({
-        {{"Name", "Bundle"},
-         {"ID", 6},
-         {"Value", 12},
-         {"Price", 3},
-         {"PriceID", 3},
-         {"Type", "Cash_1"}},
-        {{"Name", "Chest"},
-         {"ID", 0},
-         {"Value", 1234567},
-         {"Price", 1000},
-         {"PriceID", 0},
-         {"Type", "Gold_1"}},
-    });
-    ASSERT_TRUE(LoadAndOpenStore());
+    // Packs of another design, in a different order: the slot is the pack's ID. The store shows
+    // them when it first opens.
+    ASSERT_TRUE(BootToMenu());
+    Controller::Instance->Packs = {
+        QX::Pack{"Bundle", 6, 12.0f, 3.0f, static_cast<int>(PriceType::Ad), PackType::Cash_1},
+        QX::Pack{"Chest", 0, 1234567.0f, 1000.0f, static_cast<int>(PriceType::Cash),
+                 PackType::Gold_1},
+    };
+    ASSERT_TRUE(OpenStore());
     EXPECT_EQ(SlotPrice("Chest"), "1,000");
     EXPECT_EQ(SlotReward("Chest"), "1,234,567");
     EXPECT_EQ(SlotPrice("Bundle"), "0/3");
     EXPECT_EQ(SlotReward("Bundle"), "12");
-    EXPECT_EQ(Find(kSlots + "Gold_1"), nullptr) << "renamed after its pack";
+    EXPECT_EQ(At(kSlots + "Gold_1"), nullptr) << "renamed after its pack";
 
     ASSERT_TRUE(PressSlot("Bundle"));
     Frames(2);
@@ -187,11 +193,10 @@ TEST_F(StoreTest, SlotsTakeTheirPacksNamesPricesAndRewards) {
 }
 
 TEST_F(StoreTest, TheTwoFreeGiftsPayOnceEvenAfterARestart) {
-    ASSERT_TRUE(StartServices());
-    ASSERT_TRUE(Load());
+    ASSERT_TRUE(BootToMenu());
     const std::int64_t mark = LastEventId();
     // The armoury's gift works before the store ever opened.
-    Open("ArmouryScreen");
+    ASSERT_TRUE(OpenArmoury());
     ASSERT_TRUE(GiftUsable(kShopGift));
     ASSERT_TRUE(Shown(kShopGift + "/Shine"));
     ASSERT_TRUE(Press(kShopGift + "/Claim"));
@@ -202,9 +207,8 @@ TEST_F(StoreTest, TheTwoFreeGiftsPayOnceEvenAfterARestart) {
     EXPECT_EQ(SavedData::GetInt("IsFreeCashTaken_Shop", 0), 1);
     ASSERT_TRUE(Press(kShopGift));
     EXPECT_EQ(Controller::Instance->Cash(), 350) << "paid once";
-    Close("ArmouryScreen");
 
-    Open("StoreScreen");
+    ASSERT_TRUE(OpenStore());
     ASSERT_TRUE(GiftUsable(kStoreGift));
     ASSERT_TRUE(Press(kStoreGift));
     EXPECT_EQ(Controller::Instance->Cash(), 850);
@@ -213,18 +217,17 @@ TEST_F(StoreTest, TheTwoFreeGiftsPayOnceEvenAfterARestart) {
     EXPECT_TRUE(Shown(kScreen + "/FlyingCash"));
     ASSERT_TRUE(Press(kStoreGift + "/Claim"));
     EXPECT_EQ(Controller::Instance->Cash(), 850);
-    EXPECT_EQ(SentNames("analytics", mark),
+    EXPECT_EQ(GiftEvents(mark),
               (std::vector<std::string>{"QX_Other_FreeCashShop_250", "QX_Other_FreeCash_500"}));
 
     // Next run: the armoury first, then the store; neither pays again.
     ASSERT_TRUE(Restart());
-    Open("ArmouryScreen");
+    ASSERT_TRUE(OpenArmoury());
     EXPECT_FALSE(GiftUsable(kShopGift));
     EXPECT_TRUE(Shown(kShopGift + "/Taken"));
     ASSERT_TRUE(Press(kShopGift + "/Claim"));
-    Close("ArmouryScreen");
     LogCapture log;
-    Open("StoreScreen");
+    ASSERT_TRUE(OpenStore());
     EXPECT_TRUE(log.Contains("POPUP")) << log.All();
     EXPECT_FALSE(GiftUsable(kStoreGift));
     ASSERT_TRUE(Press(kStoreGift + "/Claim"));
@@ -232,9 +235,9 @@ TEST_F(StoreTest, TheTwoFreeGiftsPayOnceEvenAfterARestart) {
 
     // And the store first: it marks the armoury's gift as taken too.
     ASSERT_TRUE(Restart());
-    Open("StoreScreen");
+    ASSERT_TRUE(OpenStore());
     EXPECT_FALSE(GiftUsable(kShopGift));
-    EXPECT_TRUE(Find(kShopGift + "/Taken")->ActiveSelf());
+    EXPECT_TRUE(At(kShopGift + "/Taken")->ActiveSelf());
 }
 
 TEST_F(StoreTest, AnExchangeNeedsTheWholeGoldPrice) {
@@ -245,17 +248,29 @@ TEST_F(StoreTest, AnExchangeNeedsTheWholeGoldPrice) {
     bool first = true;
     for (const Case c : {Case{20, true}, Case{19, false}}) {
         SCOPED_TRACE(c.gold);
-        ASSERT_TRUE(first ? LoadAndOpenStore() : Restart());
-        if (!first) Open("StoreScreen");
+        ASSERT_TRUE(first ? BootToMenu() : Restart());
         first = false;
+        ASSERT_TRUE(OpenStore());
         Controller::Instance->SetGold(c.gold);
         Controller::Instance->SetCash(100);
+        const int xp = Controller::Instance->Xps();
         ASSERT_TRUE(Press(kScreen + "/Exchange/Exchange20"));
-        EXPECT_EQ(Menu().goldPopups, c.exchanged ? 0 : 1);
+        EXPECT_EQ(Shown("Canvas/GoldPopup"), !c.exchanged);
+        EXPECT_EQ(Menu().currentScreen,
+                  c.exchanged ? QX::ScreenType::Store : QX::ScreenType::GoldPopup);
+        EXPECT_TRUE(Shown(kScreen)) << "the pop-up opens over the store";
         EXPECT_EQ(Controller::Instance->Gold(), c.exchanged ? 0 : c.gold);
         EXPECT_EQ(Controller::Instance->Cash(), c.exchanged ? 1100 : 100);
         EXPECT_EQ(Shown(kScreen + "/FlyingCash"), c.exchanged);
-        EXPECT_EQ(Menu().goldAdded, c.exchanged ? std::vector<int>{-20} : std::vector<int>{});
+        if (c.exchanged) {
+            // The gold is spent through the menu: its counter follows and the spend earns XP.
+            EXPECT_EQ(TextAt(kGoldText), "0");
+            EXPECT_EQ(TextAt("Canvas/TopBar/Cash/CashText"), "1,100");
+            EXPECT_GE(Controller::Instance->Xps(), xp + 5);
+            EXPECT_LE(Controller::Instance->Xps(), xp + 9);
+        } else {
+            EXPECT_EQ(Controller::Instance->Xps(), xp);
+        }
     }
 }
 
@@ -274,7 +289,7 @@ TEST_F(StoreTest, APackScrolledOutOfSightTakesNoPress) {
     }
     ASSERT_TRUE(slot.Contains(gap));
     ASSERT_FALSE(At<RectTransform>(kScreen + "/Packs")->Contains(gap));
-    Tap(gap);
+    TapAt(gap);
     Frames(2);
     EXPECT_EQ(rewardedAds.RequestCount(), 0);
     EXPECT_EQ(SlotPrice("Gold_2"), "0/2");
@@ -286,7 +301,7 @@ TEST_F(StoreTest, TheFiftyGoldVideoPaysOrSaysWhy) {
     Frames(2);
     EXPECT_EQ(SavedData::GetString("RewardedAdPlacement"), "Gold50");
     EXPECT_EQ(Controller::Instance->Gold(), 55);
-    EXPECT_EQ(At<Text>("Canvas/TopBar/GoldCounter/Text")->text, "55");
+    EXPECT_EQ(TextAt(kGoldText), "55");
     EXPECT_FALSE(Shown(kDialog));
 
     rewardedAds.SetOutcome(RewardedAdOutcome::Failed);
@@ -295,8 +310,8 @@ TEST_F(StoreTest, TheFiftyGoldVideoPaysOrSaysWhy) {
     EXPECT_EQ(Controller::Instance->Gold(), 55);
     ASSERT_TRUE(Shown(kDialog));
     EXPECT_EQ(DialogText("Title"), "Alert");
-    EXPECT_EQ(DialogText("Msg"), "Check your internet connection and try again .");
-    EXPECT_EQ(DialogText("Ok/Label"), "OK");
+    EXPECT_EQ(DialogText("Message"), "Check your internet connection and try again .");
+    EXPECT_EQ(DialogText("Button/Label"), "OK");
 }
 
 TEST_F(StoreTest, TheListIsAtItsTopEachTimeTheStoreOpens) {
@@ -304,8 +319,19 @@ TEST_F(StoreTest, TheListIsAtItsTopEachTimeTheStoreOpens) {
     auto& scroll = *At<ScrollRect>(kScreen + "/Packs");
     EXPECT_FLOAT_EQ(scroll.NormalizedPosition().y, 1.0f);
     scroll.SetVerticalNormalizedPosition(0.0f);
-    Close("StoreScreen");
-    Open("StoreScreen");
+    ASSERT_TRUE(BackToMain());
+    ASSERT_TRUE(OpenStore());
+    EXPECT_FLOAT_EQ(scroll.NormalizedPosition().y, 1.0f);
+}
+
+TEST_F(StoreTest, AWatchedGoldVideoOfTheMenuPutsTheStoreListBackAtItsTop) {
+    ASSERT_TRUE(LoadAndOpenStore());
+    auto& scroll = *At<ScrollRect>(kScreen + "/Packs");
+    scroll.SetVerticalNormalizedPosition(0.0f);
+    ASSERT_TRUE(BackToMain());
+    ASSERT_TRUE(Press("Canvas/MainScreen/GoldVideos/Gold50"));
+    Frames(3);
+    ASSERT_EQ(Controller::Instance->GoldAdCounter(), 1) << "the video was watched";
     EXPECT_FLOAT_EQ(scroll.NormalizedPosition().y, 1.0f);
 }
 
@@ -322,7 +348,7 @@ struct CoinTrack {
 TEST_F(StoreTest, CoinsLeaveOneAfterAnotherAndLandOnTheCounterASecondLater) {
     ASSERT_TRUE(LoadAndOpenStore());
     const std::string coins = kScreen + "/FlyingCash";
-    const Transform& group = Find(coins)->GetTransform();
+    const Transform& group = At(coins)->GetTransform();
     std::vector<CoinTrack> tracks(group.ChildCount());
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const auto& rect = *group.GetChild(i)->GetGameObject().GetComponent<RectTransform>();
@@ -331,9 +357,9 @@ TEST_F(StoreTest, CoinsLeaveOneAfterAnotherAndLandOnTheCounterASecondLater) {
     }
     const Vector2 target =
         QX::UiMotion::PivotOnScreen(*At<RectTransform>(kScreen + "/CoinTargets/Cash/Point"));
-    const AudioSource& jingles = *At<AudioSource>("SoundController/Jingles");
+    const AudioSource& jingles = *On<AudioSource>("Jingles");
 
-    Find(coins)->SetActive(true);
+    At(coins)->SetActive(true);
     float hiddenAt = -1.0f;
     bool rang = false;
     const float frame = 1.0f / 60.0f;
@@ -353,7 +379,7 @@ TEST_F(StoreTest, CoinsLeaveOneAfterAnotherAndLandOnTheCounterASecondLater) {
             if (track.landedAt < 0.0f) track.lastPivot = QX::UiMotion::PivotOnScreen(rect);
             track.largest = std::max(track.largest, rect.sizeDelta.x);
         }
-        if (hiddenAt < 0.0f && !Find(coins)->ActiveSelf()) hiddenAt = now;
+        if (hiddenAt < 0.0f && !At(coins)->ActiveSelf()) hiddenAt = now;
     }
 
     // Each stage starts on the frame after the one that made it, and frames are 1/60 s.

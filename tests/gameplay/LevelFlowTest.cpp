@@ -17,6 +17,8 @@
 #include "game/profile/Controller.h"
 #include "game/profile/GlobalConstant.h"
 #include "tests/gameplay/FlowLevel.h"
+#include "tests/support/RecordedBrowser.h"
+#include "tests/support/ScopedSettings.h"
 
 namespace dv::test {
 namespace {
@@ -316,6 +318,22 @@ TEST_F(LevelFlowTest, OlderLevelButtonsShowTheNextNumbersAndLoadByBuildIndex) {
     EXPECT_EQ(SavedData::GetInt("levelshowno", -1), 2);
     Frames(1);
     EXPECT_EQ(ActiveScene(), "MainMenu");
+}
+
+TEST_F(LevelFlowTest, TheOlderPrivacyButtonOpensThePrivacyPageWhenItIsSet) {
+    using nlohmann::json;
+    const json buttons = json::array(
+        {json::object({{"name", "OldButtons"},
+                       {"components", json::array({json::object({{"type", "ButtonManager"}})})}})});
+    ASSERT_TRUE(LoadFlowLevel(0, 0, buttons));
+    auto* old = On<QX::ButtonManager>("OldButtons");
+    ASSERT_NE(old, nullptr);
+    RecordedBrowser browser;
+    old->PrivacyPolicy();
+    EXPECT_TRUE(browser.opened.empty()) << "privacy.url is not set";
+    const ScopedSettings settings{json{{"privacy", {{"url", "https://privacy.example.test/p"}}}}};
+    old->PrivacyPolicy();
+    EXPECT_EQ(browser.opened, std::vector<std::string>{"https://privacy.example.test/p"});
 }
 
 }  // namespace
