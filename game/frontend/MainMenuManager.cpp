@@ -283,34 +283,30 @@ void MainMenuManager::OnPlayButton() {
     SetScreen(ScreenType::Main);
 }
 
-void MainMenuManager::OnShopButton() {
+void MainMenuManager::OpenFromButton(ScreenType type, std::string_view buttonEvent) {
     ClickSound(kClickSound);
-    SetScreen(ScreenType::Store);
-    ReportButton("ShopBtn");
+    SetScreen(type);
+    ReportButton(buttonEvent);
+}
+
+void MainMenuManager::OnShopButton() {
+    OpenFromButton(ScreenType::Store, "ShopBtn");
 }
 
 void MainMenuManager::OnArmouryButton() {
-    ClickSound(kClickSound);
-    SetScreen(ScreenType::Shop);
-    ReportButton("WeaponBtn");
+    OpenFromButton(ScreenType::Shop, "WeaponBtn");
 }
 
 void MainMenuManager::OnSettingsButton() {
-    ClickSound(kClickSound);
-    SetScreen(ScreenType::Settings);
-    ReportButton("SettingBtn");
+    OpenFromButton(ScreenType::Settings, "SettingBtn");
 }
 
 void MainMenuManager::OnGoldPopup() {
-    ClickSound(kClickSound);
-    SetScreen(ScreenType::GoldPopup);
-    ReportButton("GoldPopup");
+    OpenFromButton(ScreenType::GoldPopup, "GoldPopup");
 }
 
 void MainMenuManager::OnCashPopup() {
-    ClickSound(kClickSound);
-    SetScreen(ScreenType::cashPopup);
-    ReportButton("CashPopup");
+    OpenFromButton(ScreenType::cashPopup, "CashPopup");
 }
 
 void MainMenuManager::StartLvl() {

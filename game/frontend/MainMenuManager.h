@@ -121,6 +121,8 @@ private:
     void CelebrateUpgrade(const dv::Ref<dv::GameObject>& watchAd);
     void ShowGoldVideoDialog(bool watched, int amount);
     static void ReportButton(std::string_view name);
+    // A button that opens TYPE: the click, the switch, and its analytics BUTTONEVENT.
+    void OpenFromButton(ScreenType type, std::string_view buttonEvent);
 };
 
 }  // namespace QX
