@@ -13,6 +13,10 @@ run_suite() {
   echo "== $(basename "$dir"): built and tested in $((SECONDS - start)) s"
 }
 run_suite "$root/build"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+# LP_NUM_THREADS=0: software GL draws on the test's own thread. Its worker threads going away
+# at exit can crash LeakSanitizer's stop-the-world scan after a test has passed (a known fault of
+# the sanitizer runtime: "Tracer caught signal 11").
+LP_NUM_THREADS=0 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite "$root/build-sanitize" -DDV_SANITIZE=ON -DDV_BUILD_BENCHMARKS=OFF \
     -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1"
