@@ -352,43 +352,37 @@ void MainMenuManager::ShowUpgrade(int level, int price, int gold,
 }
 
 void MainMenuManager::OnClickDamageUpgrade(bool WatchAd) {
-    Controller* profile = Profile();
-    if (profile == nullptr) return;
-    if (WatchAd) {
-        const dv::Ref<MainMenuManager> self(this);
-        profile->RewardedVideo(
-            [self](bool watched) {
-                if (!watched || !Controller::Instance) return;
-                Controller::Instance->SetDamagelvl(Controller::Instance->Damagelvl() + 1);
-                if (self) self->CelebrateUpgrade(self->DamageWatchAd);
-            },
-            "OnDamageUpgrade");
-        return;
-    }
-    const int level = profile->Damagelvl();
-    profile->SetGold(ClampedInt(std::int64_t{profile->Gold()} - DamagePrice(level)));
-    profile->SetDamagelvl(level + 1);
-    CelebrateUpgrade(DamageWatchAd);
+    BuyUpgrade({&Controller::Damagelvl, &Controller::SetDamagelvl, &MainMenuManager::DamagePrice,
+                &MainMenuManager::DamageWatchAd, "OnDamageUpgrade"},
+               WatchAd);
 }
 
 void MainMenuManager::OnClickZoomUpgrade(bool WatchAd) {
+    BuyUpgrade({&Controller::Zoomlvl, &Controller::SetZoomlvl, &MainMenuManager::ZoomPrice,
+                &MainMenuManager::ZoomWatchAd, "OnZoomUpgrade"},
+               WatchAd);
+}
+
+void MainMenuManager::BuyUpgrade(const Upgrade& upgrade, bool watchAd) {
     Controller* profile = Profile();
     if (profile == nullptr) return;
-    if (WatchAd) {
+    if (watchAd) {
         const dv::Ref<MainMenuManager> self(this);
         profile->RewardedVideo(
-            [self](bool watched) {
-                if (!watched || !Controller::Instance) return;
-                Controller::Instance->SetZoomlvl(Controller::Instance->Zoomlvl() + 1);
-                if (self) self->CelebrateUpgrade(self->ZoomWatchAd);
+            [self, upgrade](bool watched) {
+                Controller* saved = Controller::Instance.Get();
+                if (!watched || saved == nullptr) return;
+                (saved->*upgrade.set)((saved->*upgrade.level)() + 1);
+                if (self) self->CelebrateUpgrade(self.Get()->*upgrade.watchAd);
             },
-            "OnZoomUpgrade");
+            upgrade.placement);
         return;
     }
-    const int level = profile->Zoomlvl();
-    profile->SetGold(ClampedInt(std::int64_t{profile->Gold()} - ZoomPrice(level)));
-    profile->SetZoomlvl(level + 1);
-    CelebrateUpgrade(ZoomWatchAd);
+    // The paid button shows only while the gold covers the price: no balance check here.
+    const int level = (profile->*upgrade.level)();
+    profile->SetGold(ClampedInt(std::int64_t{profile->Gold()} - upgrade.price(level)));
+    (profile->*upgrade.set)(level + 1);
+    CelebrateUpgrade(this->*upgrade.watchAd);
 }
 
 void MainMenuManager::CelebrateUpgrade(const dv::Ref<dv::GameObject>& watchAd) {

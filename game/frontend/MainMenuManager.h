@@ -19,11 +19,12 @@ class FieldTable;
 
 namespace QX {
 
+class Controller;
+class StoreUI;
+
 // The main menu: switches its screens, keeps the gold and cash counters, shows the progress
 // through the current ten levels, sells the damage and zoom upgrades for gold or a video, and
 // runs the three-video gold reward. Most of the menu's currency changes go through it.
-class StoreUI;
-
 class MainMenuManager : public MainMenuHost {
 public:
     std::vector<Screen> Screens;
@@ -119,6 +120,17 @@ private:
     void PlayPowerUpEffect(const dv::Ref<dv::GameObject>& at);
     // After an upgrade level was added: the panels, the effect over WATCHAD and the sound.
     void CelebrateUpgrade(const dv::Ref<dv::GameObject>& watchAd);
+    // One of the two upgrades: its saved level, its price in gold by level, its watch-video
+    // control and the video's placement.
+    struct Upgrade {
+        int (Controller::*level)() const;
+        void (Controller::*set)(int);
+        int (*price)(int);
+        dv::Ref<dv::GameObject> MainMenuManager::*watchAd;
+        const char* placement;
+    };
+    // A level more of UPGRADE: for a watched video (WATCHAD), else for its price in gold.
+    void BuyUpgrade(const Upgrade& upgrade, bool watchAd);
     void ShowGoldVideoDialog(bool watched, int amount);
     static void ReportButton(std::string_view name);
     // A button that opens TYPE: the click, the switch, and its analytics BUTTONEVENT.
