@@ -7,6 +7,7 @@
 #include "engine/render/Skybox.h"
 #include "engine/ui/Rect.h"
 #include "tests/support/ContentLevelFixture.h"
+#include "tests/support/ScreenPicture.h"
 
 namespace dv::test {
 
@@ -22,7 +23,6 @@ bool ShadeOf(const Texel& texel, const Color& color);
 class LevelPicture : public ContentLevelFixture {
 protected:
     LevelPicture();
-    ~LevelPicture() override;
     void SetUp() override;
 
     // Draws the next frame offscreen at the fixture's screen size and keeps it. With the
@@ -45,7 +45,7 @@ protected:
     static Color SkyAt(const Skybox& sky, int x, int y);
 
 private:
-    unsigned char* pixels = nullptr;
+    ScreenPicture frame;
 };
 
 }  // namespace dv::test

@@ -10,13 +10,8 @@
 
 #include "engine/render/GlContext.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Screenshot.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiOverlay.h"
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
 
 namespace dv::test {
 
@@ -39,10 +34,6 @@ MenuPicture::MenuPicture() {
     EXPECT_TRUE(UiOverlay::Attach(*engine.GetSystem<RenderSystem>()));
 }
 
-MenuPicture::~MenuPicture() {
-    if (pixels != nullptr) stbi_image_free(pixels);
-}
-
 void MenuPicture::SetUp() {
     if (GlContext::CreateOffscreen(16, 16) == nullptr) {
         GTEST_SKIP() << "no OpenGL ES context can be created (EGL surfaceless)";
@@ -51,24 +42,12 @@ void MenuPicture::SetUp() {
 }
 
 bool MenuPicture::TakePicture(const std::string& name) {
-    const auto file = folder / (name + ".png");
-    if (!Screenshot::Capture(engine, file, 1, kScreenWidth, kScreenHeight)) return false;
-    if (const char* keep = std::getenv("DV_PICTURE_DIR"); keep != nullptr && *keep != '\0') {
-        std::error_code ignored;
-        std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
-                                   std::filesystem::copy_options::overwrite_existing, ignored);
-    }
-    if (pixels != nullptr) stbi_image_free(pixels);
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
-    return pixels != nullptr && width == kScreenWidth && height == kScreenHeight;
+    return frame.Take(engine, folder / (name + ".png"), kScreenWidth, kScreenHeight);
 }
 
 Texel MenuPicture::TexelAt(int x, int y) const {
-    const stbi_uc* texel = pixels + ((kScreenHeight - 1 - y) * kScreenWidth + x) * 4;
-    return {texel[0], texel[1], texel[2]};
+    const RgbaImage::Texel texel = frame.At(x, y);
+    return {texel.r, texel.g, texel.b};
 }
 
 Texel MenuPicture::CentreOf(std::string_view path, Vector2 offset) {

@@ -6,6 +6,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/MathTypes.h"
 #include "tests/frontend/MenuFixture.h"
+#include "tests/support/ScreenPicture.h"
 
 namespace dv::test {
 
@@ -23,7 +24,6 @@ bool ShadeOf(const Texel& texel, const Color& color);
 class MenuPicture : public MenuFixture {
 protected:
     MenuPicture();
-    ~MenuPicture() override;
     // Skips the test without an OpenGL ES context; otherwise boots to the menu.
     void SetUp() override;
 
@@ -49,7 +49,7 @@ protected:
     }
 
 private:
-    unsigned char* pixels = nullptr;
+    ScreenPicture frame;
 };
 
 }  // namespace dv::test
