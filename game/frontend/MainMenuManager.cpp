@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/SetActiveIfAlive.h"
 #include "engine/input/Input.h"
 #include "engine/sceneio/FieldTable.h"
 #include "engine/tween/Tween.h"
@@ -48,9 +49,7 @@ void SetText(const dv::Ref<dv::Text>& label, const std::string& text) {
     if (label) label->text = text;
 }
 
-void SetActive(const dv::Ref<dv::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
+using dv::SetActive;
 
 Controller* Profile() {
     if (!Controller::Instance)

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/SetActiveIfAlive.h"
 #include "engine/core/Wait.h"
 #include "engine/sceneio/FieldTable.h"
 #include "engine/storage/SavedData.h"
@@ -26,9 +27,7 @@ constexpr int kSpecialTab = 1;
 constexpr int kTabClick = 0;
 constexpr int kSelectionClick = 1;
 
-void SetActive(const dv::Ref<dv::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
+using dv::SetActive;
 
 void Click(int index) {
     if (SoundController::Instance) SoundController::Instance->Click(index);

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SetActiveIfAlive.h"
 #include "engine/sceneio/FieldTable.h"
 #include "engine/storage/SavedData.h"
 #include "engine/ui/Text.h"
@@ -18,9 +19,7 @@ namespace {
 constexpr std::string_view kEquippedKey = "EquippedBasicItem";
 constexpr std::string_view kSelectedKey = "SelectedBasicItem";
 
-void SetActive(const dv::Ref<dv::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
+using dv::SetActive;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SetActiveIfAlive.h"
 #include "engine/sceneio/FieldTable.h"
 #include "engine/storage/SavedData.h"
 #include "engine/ui/Button.h"
@@ -25,9 +26,7 @@ constexpr std::string_view kShopMenuGiftTaken = "IsFreeCashTaken_Shop";
 // Beyond the top value 1, so the list is at its top end whatever its length.
 constexpr float kTopOfList = 50.0f;
 
-void SetActive(const dv::Ref<dv::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
+using dv::SetActive;
 
 // The button of GIFT's first child, or nullptr.
 dv::Button* FirstChildButton(const dv::Button& gift) {

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SetActiveIfAlive.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/sceneio/FieldTable.h"
@@ -35,9 +36,7 @@ void SetText(const dv::Ref<dv::Text>& label, const std::string& text) {
     if (label) label->text = text;
 }
 
-void SetActive(const dv::Ref<dv::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
+using dv::SetActive;
 
 Controller& Profile() {
     DV_ASSERT(Controller::Instance, "the level needs the Controller of the boot scene");

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/SetActiveIfAlive.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "engine/render/Camera.h"
@@ -47,9 +48,7 @@ int Wrapped(int index, std::size_t count) {
     return ((index % size) + size) % size;
 }
 
-void SetActive(const dv::Ref<dv::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
+using dv::SetActive;
 
 void PlayHurtSounds(const char* named) {
     if (SoundController::Instance) SoundController::Instance->RandomHurtEffect();

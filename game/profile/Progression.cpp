@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SetActiveIfAlive.h"
 #include "engine/core/Wait.h"
 #include "engine/sceneio/FieldTable.h"
 #include "engine/storage/SavedData.h"
@@ -30,9 +31,7 @@ constexpr float kDeclineAfterClaimSeconds = 1.0f;
 constexpr int kUnlockClick = 4;
 constexpr const char* kPreviousUnlockKey = "PreviousProgressionUnlockedLevel";
 
-void SetActive(const dv::Ref<dv::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
+using dv::SetActive;
 
 Controller& Profile() {
     DV_ASSERT(Controller::Instance, "the progression panel needs the Controller");

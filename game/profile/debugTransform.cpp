@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SetActiveIfAlive.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/sceneio/FieldTable.h"
@@ -23,9 +24,7 @@ constexpr float kPulseSeconds = 0.2f;
 constexpr float kPulseMilliseconds = 5.0f;
 constexpr int kBossCounter = 20;
 
-void SetActive(const dv::Ref<dv::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
+using dv::SetActive;
 
 Controller& Profile() {
     DV_ASSERT(Controller::Instance, "the win panel needs the Controller of the boot scene");
