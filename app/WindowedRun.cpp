@@ -48,8 +48,10 @@ std::optional<int> WindowedRun::Play(const AppOptions& options) {
     Engine& engine = session.GetEngine();
     WindowEvents events(*window);
     events.ApplyDrawableSize(engine);
-    events.SetFocusHandler(
-        [](bool focused) { spdlog::info("Window {} the focus", focused ? "got" : "lost"); });
+    events.SetFocusHandler([&engine](bool focused) {
+        spdlog::info("Window {} the focus", focused ? "got" : "lost");
+        engine.SendApplicationPause(!focused);
+    });
     FramePacer pacer;
     if (options.autoplay) {
         // The built-in player in a window: a demo to watch, paced like a person's game.

@@ -54,6 +54,8 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The app went to the background (true) or came back (false); see Engine::SendApplicationPause.
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
 
 private:
     friend class Engine;

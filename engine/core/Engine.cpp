@@ -53,7 +53,21 @@ bool Engine::Exists() {
 }
 
 bool Engine::IsPausedFor(const Object* owner) const {
-    return paused && (owner == nullptr || owner->IsHeldByPause());
+    return IsPaused() && (owner == nullptr || owner->IsHeldByPause());
+}
+
+void Engine::SendApplicationPause(bool toBackground) {
+    // A snapshot: a handler may create or destroy objects.
+    std::vector<Ref<Behaviour>> listeners;
+    for (const auto& object : objects) {
+        if (!object->ActiveInHierarchy()) continue;
+        for (Behaviour* behaviour : object->GetComponents<Behaviour>()) {
+            if (behaviour->enabled) listeners.emplace_back(behaviour);
+        }
+    }
+    for (const Ref<Behaviour>& listener : listeners) {
+        if (Behaviour* behaviour = listener.Get()) behaviour->OnApplicationPause(toBackground);
+    }
 }
 
 void Engine::Tick() {

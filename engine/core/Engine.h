@@ -62,7 +62,17 @@ public:
     // Pauses or resumes the game: while paused, pausable objects hold (PauseMode.h) and the
     // physics world does not step. The time scale is left as it is.
     void SetPaused(bool value) { paused = value; }
-    bool IsPaused() const { return paused; }
+    bool IsPaused() const { return paused || pauseHolds > 0; }
+    // A pause held by something outside the game's own pause (a full-screen advert): the game
+    // stays paused while SetPaused(true) or any hold lasts, and each hold is released once.
+    void AddPauseHold() { ++pauseHolds; }
+    void RemovePauseHold() {
+        if (pauseHolds > 0) --pauseHolds;
+    }
+
+    // Tells every enabled behaviour of an active object that the app went to the background
+    // (TOBACKGROUND true: the window lost the focus) or came back to the foreground (false).
+    void SendApplicationPause(bool toBackground);
     // True while paused and what OWNER drives must hold: OWNER's object is pausable, or OWNER is
     // nullptr (something tied to no object counts as the root's, which pauses).
     bool IsPausedFor(const Object* owner) const;
@@ -99,6 +109,7 @@ private:
     static void SetSceneOfTree(GameObject& object, Scene* scene);
 
     std::unique_ptr<Clock> clock;
+    int pauseHolds = 0;
     Time time;
     RoutineScheduler routines;
     InvokeScheduler invokes;

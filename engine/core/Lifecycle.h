@@ -46,7 +46,12 @@
 // their waits (game and real time) and delayed destroys keep the time they had left; the
 // physics world does not step (so no contacts); their animators, directors, after-animation
 // hooks and tweens hold; their UI handlers take no presses. Routines and tweens tied to no
-// object hold too. Always objects run as usual. The time scale is not touched.
+// object hold too. Always objects run as usual. The time scale is not touched. A pause hold
+// (Engine::AddPauseHold, a full-screen advert) pauses the same way until it is released.
+//
+// The app going to the background and coming back (the window losing and getting the focus)
+// reaches every enabled behaviour of an active object as OnApplicationPause(true / false), at
+// soon as the window reports it, between two frames.
 
 namespace dv {
 

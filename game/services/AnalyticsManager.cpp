@@ -172,7 +172,7 @@ void AnalyticsManager::GA_CustomOtherEvent(std::string_view placement) {
 }
 
 void AnalyticsManager::Revenue_ReportMax(std::string_view adUnitId,
-                                         const MediationAdInfo& impressionData) {
+                                         const dv::platform::MediationAdInfo& impressionData) {
     (void)adUnitId;
     const double revenue = impressionData.revenue;
     dv::platform::AdRevenue record(dv::platform::AdRevenueSource::kMediation);
@@ -189,7 +189,8 @@ void AnalyticsManager::Revenue_ReportMax(std::string_view adUnitId,
                    {"currency", std::string("USD")}});
 }
 
-void AnalyticsManager::Revenue_ReportAdmob(const AdPaidValue& admobAd, std::string_view adType) {
+void AnalyticsManager::Revenue_ReportAdmob(const dv::platform::AdPaidValue& admobAd,
+                                           std::string_view adType) {
     // Computed in single precision, as these reports always were: 1,500,000 gives 1.5 exactly,
     // 2,500 the float nearest 0.0025.
     const float paid = static_cast<float>(admobAd.value) / 1000000.0f;

@@ -4,8 +4,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "game/services/AdPaidValue.h"
-#include "game/services/MediationAdInfo.h"
+#include "platform/ads/AdPaidValue.h"
+#include "platform/ads/MediationAdInfo.h"
 
 namespace QX {
 
@@ -47,10 +47,11 @@ public:
 
     // A mediation advert's revenue (US dollars): to the attribution SDK, then "ad_impression"
     // and "paid_ad_impression" with six parameters. ADUNITID is not used.
-    void Revenue_ReportMax(std::string_view adUnitId, const MediationAdInfo& impressionData);
+    void Revenue_ReportMax(std::string_view adUnitId,
+                           const dv::platform::MediationAdInfo& impressionData);
     // A mobile-ads advert's paid value (millionths, 250000 is 0.25) of ADTYPE ("Banner"):
     // "ad_impression" and "paid_ad_impression" with five parameters, then the attribution SDK.
-    void Revenue_ReportAdmob(const AdPaidValue& admobAd, std::string_view adType);
+    void Revenue_ReportAdmob(const dv::platform::AdPaidValue& admobAd, std::string_view adType);
 
     // The event stem of progression KIND: "QX_LVL_Start" .. "QX_LVL_Retry"; empty for others.
     static std::string_view ProgressionStem(int kind);

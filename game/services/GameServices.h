@@ -5,9 +5,12 @@ class AnalyticsService;
 class AttributionSdk;
 class DependencyCheck;
 class GameAnalyticsSdk;
+class MediationSdk;
+class MobileAdsSdk;
 class Reachability;
 class RemoteConfigService;
 class ReviewService;
+class Toast;
 }  // namespace dv::platform
 
 namespace QX {
@@ -29,6 +32,9 @@ struct GameServices {
     dv::platform::Reachability* reachability = nullptr;
     dv::platform::ReviewService* review = nullptr;
     RewardedAdFacade* rewardedAds = nullptr;
+    dv::platform::MediationSdk* mediation = nullptr;
+    dv::platform::MobileAdsSdk* mobileAds = nullptr;
+    dv::platform::Toast* toast = nullptr;
     SoundAndHaptics* sound = nullptr;
     ScreenKeeper* screen = nullptr;
     Watchdog* watchdog = nullptr;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
@@ -151,6 +152,56 @@ TEST(Pause, HoldsPausableObjectsAndRunsAlwaysOnes) {
     EXPECT_TRUE(soldierWait());
     EXPECT_EQ(soldier.updates, 1);
     EXPECT_FALSE(soldier.IsHeldByPause());
+}
+
+}  // namespace
+}  // namespace dv
+
+namespace dv {
+namespace {
+
+TEST(PauseHoldTest, TheGameStaysPausedUntilTheLastHoldAndItsOwnPauseAreReleased) {
+    Engine engine;
+    Counter& counter = MakeCounter("Level", PauseMode::Pausable);
+    engine.RunFrames(1);
+    engine.AddPauseHold();
+    engine.SetPaused(true);
+    engine.SetPaused(false);  // the game's own pause panel closes while an advert holds
+    engine.RunFrames(3);
+    EXPECT_TRUE(engine.IsPaused());
+    const int held = counter.updates;
+    engine.RemovePauseHold();
+    engine.RemovePauseHold();  // one release too many is harmless
+    engine.RunFrames(2);
+    EXPECT_FALSE(engine.IsPaused());
+    EXPECT_EQ(counter.updates, held + 2);
+    engine.AddPauseHold();
+    EXPECT_TRUE(engine.IsPaused());
+}
+
+// Records the app's trips to the background and back.
+class AppStateListener : public Behaviour {
+public:
+    std::vector<bool> calls;
+
+protected:
+    void OnApplicationPause(bool paused) override { calls.push_back(paused); }
+};
+
+TEST(ApplicationPauseTest, ReachesEnabledBehavioursOfActiveObjectsOnly) {
+    Engine engine;
+    auto* active = GameObject::Create("Active")->AddComponent<AppStateListener>();
+    auto* disabled = GameObject::Create("Disabled")->AddComponent<AppStateListener>();
+    disabled->SetEnabled(false);
+    GameObject* hidden = GameObject::Create("Hidden");
+    auto* inactive = hidden->AddComponent<AppStateListener>();
+    hidden->SetActive(false);
+    engine.RunFrames(1);
+    engine.SendApplicationPause(true);
+    engine.SendApplicationPause(false);
+    EXPECT_EQ(active->calls, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(disabled->calls.empty());
+    EXPECT_TRUE(inactive->calls.empty());
 }
 
 }  // namespace

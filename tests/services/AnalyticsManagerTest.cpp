@@ -165,7 +165,7 @@ TEST_F(AnalyticsManagerTest, SecondNetworkRevenueIsSinglePrecisionInItsOwnCurren
 TEST_F(AnalyticsManagerTest, MediationRevenueIsTrackedThenLoggedWithSixParameters) {
     Spawn<AnalyticsManager>("AnalyticsManager");
     LogCapture log;
-    const QX::MediationAdInfo info{"unit-inter-1", "INTER", "NetworkA", 0.0123};
+    const dv::platform::MediationAdInfo info{"unit-inter-1", "INTER", "NetworkA", 0.0123};
     AnalyticsManager::instance->Revenue_ReportMax("ignored", info);
 
     const auto tracked = Sent("attribution");

@@ -1,8 +1,8 @@
-#include "game/services/MediationAdInfo.h"
+#include "platform/ads/MediationAdInfo.h"
 
 #include <fmt/format.h>
 
-namespace QX {
+namespace dv::platform {
 
 std::string MediationAdInfo::ToString() const {
     return fmt::format(
@@ -11,4 +11,4 @@ std::string MediationAdInfo::ToString() const {
         adUnitIdentifier, adFormat, networkName, revenue);
 }
 
-}  // namespace QX
+}  // namespace dv::platform

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace QX {
+namespace dv::platform {
 
 // What the ad mediation SDK tells about one shown advert when it is paid for.
 struct MediationAdInfo {
@@ -15,4 +15,4 @@ struct MediationAdInfo {
     std::string ToString() const;
 };
 
-}  // namespace QX
+}  // namespace dv::platform

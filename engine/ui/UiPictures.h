@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/render/RgbaImage.h"
+
+namespace dv {
+
+// Pictures made while the game runs (a downloaded promotion image), drawn by an Image whose
+// sprite is "picture:NAME" stretched over its rectangle. Main thread only; a picture removed or
+// never added draws nothing.
+class UiPictures {
+public:
+    // Adds or replaces the picture NAME (straight RGBA, top row first).
+    static void Add(const std::string& name, RgbaImage image);
+    static void Remove(std::string_view name);
+    // The picture NAME, or nullptr.
+    static const RgbaImage* Find(std::string_view name);
+    // Drops every picture (an engine shutting down, a test starting afresh).
+    static void Clear();
+    // "picture:" + NAME, what Image::sprite names to show it.
+    static std::string SpriteName(std::string_view name);
+};
+
+}  // namespace dv
