@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -21,6 +22,16 @@ RgbaImage::RgbaImage(int imageWidth, int imageHeight)
     : width(std::max(imageWidth, 0)),
       height(std::max(imageHeight, 0)),
       pixels(RowBytes(width) * static_cast<std::size_t>(height)) {}
+
+RgbaImage::RgbaImage(int imageWidth, int imageHeight, std::vector<std::uint8_t> imagePixels) {
+    if (imageWidth <= 0 || imageHeight <= 0 ||
+        imagePixels.size() != RowBytes(imageWidth) * static_cast<std::size_t>(imageHeight)) {
+        return;
+    }
+    width = imageWidth;
+    height = imageHeight;
+    pixels = std::move(imagePixels);
+}
 
 RgbaImage RgbaImage::FromBottomUpRows(int imageWidth, int imageHeight,
                                       const std::vector<std::uint8_t>& rows) {

@@ -18,6 +18,9 @@ public:
 
     RgbaImage() = default;
     RgbaImage(int imageWidth, int imageHeight);
+    // Adopts IMAGEPIXELS (RGBA, top row first); an empty image when their size is not
+    // width × height × 4.
+    RgbaImage(int imageWidth, int imageHeight, std::vector<std::uint8_t> imagePixels);
     // From GL read-back rows (bottom row first), flipping them.
     static RgbaImage FromBottomUpRows(int imageWidth, int imageHeight,
                                       const std::vector<std::uint8_t>& rows);
