@@ -58,7 +58,8 @@ DecodedImage ImageDecoder::Decode(std::span<const std::uint8_t> bytes, const Ima
     int height = 0;
     int channels = 0;
     if (stbi_info_from_memory(bytes.data(), length, &width, &height, &channels) == 0) {
-        return Failure(fmt::format("not a PNG or JPEG image ({})", stbi_failure_reason()));
+        // stb's own reason names only the last format it tried: no help here.
+        return Failure("not a readable PNG or JPEG image");
     }
     if (std::string error = SizeError(width, height, limits); !error.empty()) {
         return Failure("the image " + error);

@@ -88,7 +88,7 @@ TEST(ImageDecoderTest, RefusesBadOrOversizedFilesWithAReason) {
     const Bytes truncated(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2));
     const Case cases[] = {
         {"zero bytes", {}, {}, "empty"},
-        {"garbage", Bytes(200, 0x5a), {}, "not a PNG or JPEG"},
+        {"garbage", Bytes(200, 0x5a), {}, "not a readable PNG or JPEG"},
         {"truncated", truncated, {}, "damaged"},
         {"wider than allowed", png, {.maxWidth = 2}, "3 pixels wide, over the limit of 2"},
         {"higher than allowed", png, {.maxHeight = 1}, "2 pixels high, over the limit of 1"},
@@ -102,7 +102,7 @@ TEST(ImageDecoderTest, RefusesBadOrOversizedFilesWithAReason) {
          PngClaiming(3000, 3000),
          {},
          "9000000 pixels, over the limit of 4194304"},
-        {"header claims no pixels", PngClaiming(0, 2), {}, ""},
+        {"header claims no pixels", PngClaiming(0, 2), {}, "not a readable PNG or JPEG"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
