@@ -9,6 +9,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/core/Log.h"
+#include "engine/ui/UiPictures.h"
 
 namespace dv {
 
@@ -70,8 +71,24 @@ unsigned MakeTexture(GLenum format, int width, int height, const void* pixels) {
     return texture;
 }
 
-bool SameClip(const Rect& a, const Rect& b) {
-    return a == b;
+// Quads that can share one draw call: the same clip and the same texture in unit 0.
+bool SameRun(const UiQuad& a, const UiQuad& b) {
+    const bool aPicture = a.texture == UiTexture::Picture;
+    const bool bPicture = b.texture == UiTexture::Picture;
+    if (aPicture != bPicture || (aPicture && a.picture != b.picture)) return false;
+    return a.clip == b.clip;
+}
+
+// The atlases hold premultiplied colour and the blend expects it; pictures arrive straight.
+std::vector<std::uint8_t> Premultiplied(const RgbaImage& image) {
+    std::vector<std::uint8_t> pixels = image.Bytes();
+    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        const unsigned alpha = pixels[i + 3];
+        for (std::size_t c = 0; c < 3; ++c) {
+            pixels[i + c] = static_cast<std::uint8_t>((pixels[i + c] * alpha + 127u) / 255u);
+        }
+    }
+    return pixels;
 }
 
 }  // namespace
@@ -87,6 +104,12 @@ GlUiRenderer::~GlUiRenderer() {
     glDeleteBuffers(1, &indexBuffer);
     glDeleteTextures(1, &spriteTexture);
     if (glyphTexture != 0) glDeleteTextures(1, &glyphTexture);
+    FreePictures();
+}
+
+void GlUiRenderer::FreePictures() {
+    for (const auto& [id, texture] : pictureTextures) glDeleteTextures(1, &texture);
+    pictureTextures.clear();
 }
 
 void* GlUiRenderer::CurrentContext() {
@@ -140,11 +163,35 @@ void GlUiRenderer::UploadAtlases() {
 void GlUiRenderer::Draw(const UiDrawList& list) {
     drawCalls = 0;
     if (!initialised) Initialise();
-    if (failed || list.Quads().empty() || list.Width() <= 0 || list.Height() <= 0) return;
+    if (failed) return;
+    SyncPictures(list);
+    if (list.Quads().empty() || list.Width() <= 0 || list.Height() <= 0) return;
     FillBuffers(list);
     SetState(list);
     DrawRuns(list);
     RestoreState();
+}
+
+void GlUiRenderer::SyncPictures(const UiDrawList& list) {
+    std::erase_if(pictureTextures, [](const auto& entry) {
+        if (UiPictures::FindById(entry.first) != nullptr) return false;
+        glDeleteTextures(1, &entry.second);
+        return true;
+    });
+    for (const UiQuad& quad : list.Quads()) {
+        if (quad.texture != UiTexture::Picture || pictureTextures.contains(quad.picture)) continue;
+        const RgbaImage* image = UiPictures::FindById(quad.picture);
+        if (image == nullptr || image->Empty()) continue;
+        pictureTextures[quad.picture] =
+            MakeTexture(GL_RGBA, image->Width(), image->Height(), Premultiplied(*image).data());
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+unsigned GlUiRenderer::TextureFor(const UiQuad& quad) const {
+    if (quad.texture != UiTexture::Picture) return spriteTexture;
+    const auto found = pictureTextures.find(quad.picture);
+    return found != pictureTextures.end() ? found->second : 0;
 }
 
 void GlUiRenderer::FillBuffers(const UiDrawList& list) {
@@ -193,13 +240,23 @@ void GlUiRenderer::SetState(const UiDrawList& list) const {
     glActiveTexture(GL_TEXTURE0);
 }
 
-// One draw call per run of quads sharing a clip rectangle.
+// One draw call per run of quads sharing a clip rectangle and a texture.
 void GlUiRenderer::DrawRuns(const UiDrawList& list) {
     const std::vector<UiQuad>& quads = list.Quads();
     std::size_t first = 0;
+    unsigned bound = spriteTexture;
     while (first < quads.size()) {
         std::size_t end = first + 1;
-        while (end < quads.size() && SameClip(quads[end].clip, quads[first].clip)) ++end;
+        while (end < quads.size() && SameRun(quads[end], quads[first])) ++end;
+        const unsigned texture = TextureFor(quads[first]);
+        if (texture == 0) {
+            first = end;
+            continue;
+        }
+        if (texture != bound) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            bound = texture;
+        }
         const Rect& clip = quads[first].clip;
         const auto x0 = static_cast<GLint>(std::floor(clip.x));
         const auto y0 = static_cast<GLint>(std::floor(clip.y));

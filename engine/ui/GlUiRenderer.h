@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/GlProgram.h"
@@ -14,8 +15,11 @@ namespace dv {
 // Draws UiDrawLists with OpenGL ES 3.0 over whatever framebuffer is bound: one program sampling
 // the sprite and glyph atlases, premultiplied alpha blending, the scissor for clips. Quads go
 // up in one buffer per frame and are drawn in runs of equal clip, so a whole HUD outside scroll
-// views is one draw call. GL objects are made on the first Draw, in the context current then,
-// and freed only while that context is current (else they went with it).
+// views is one draw call. A run-time picture (UiPictures) has a texture of its own, uploaded on
+// the first Draw that shows it and again once it is replaced; a run breaks where the texture
+// changes, so draw order holds. GL objects are made on the first Draw, in the context current
+// then, and freed only while that context is current (else they went with it); a removed
+// picture's texture is freed on the next Draw.
 class GlUiRenderer {
 public:
     // Uploads the atlases on the first Draw; FONTATLAS may be null (no text).
@@ -31,6 +35,8 @@ public:
     bool IsUsable() const { return !failed; }
     // Draw calls the last Draw made (1 for a HUD without scroll views).
     int DrawCalls() const { return drawCalls; }
+    // Textures held for run-time pictures (one per picture shown and not yet removed).
+    int PictureTextures() const { return static_cast<int>(pictureTextures.size()); }
     // The context the GL objects live in (null before the first Draw).
     void* OwnerContext() const { return ownerContext; }
     // The calling thread's current GL context: an EGL one (offscreen) or the window's that SDL
@@ -45,6 +51,11 @@ private:
 
     bool Initialise();
     void UploadAtlases();
+    // Frees textures of pictures gone from UiPictures; uploads those LIST shows for the first time.
+    void SyncPictures(const UiDrawList& list);
+    void FreePictures();
+    // The texture a run of QUAD's kind samples in unit 0; 0 for a picture that is gone.
+    unsigned TextureFor(const UiQuad& quad) const;
     void FillBuffers(const UiDrawList& list);
     void SetState(const UiDrawList& list) const;
     void DrawRuns(const UiDrawList& list);
@@ -61,6 +72,8 @@ private:
     unsigned indexBuffer = 0;
     unsigned spriteTexture = 0;
     unsigned glyphTexture = 0;
+    // UiPictures id → its texture.
+    std::unordered_map<std::uint64_t, unsigned> pictureTextures;
     int drawCalls = 0;
     std::vector<GpuVertex> vertices;
     std::vector<std::uint32_t> indices;

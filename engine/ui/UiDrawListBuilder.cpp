@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImageGeometry.h"
+#include "engine/ui/UiPictures.h"
 #include "engine/ui/UiTextLayout.h"
 
 namespace dv {
@@ -124,16 +125,15 @@ void UiDrawListBuilder::AddGraphic(const Graphic& graphic, const Rect& rect, con
 
 void UiDrawListBuilder::AddImage(const Image& image, const Rect& rect, const Color& color,
                                  const Rect& clip, Pass& pass) {
+    std::uint64_t picture = 0;
     SpriteFrame frame{sprites->WhiteUv(), 0.0f, Vector2(0.0f)};
-    if (!image.sprite.empty()) {
-        if (const SpriteFrame* found = sprites->Find(image.sprite)) {
-            frame = *found;
-        } else if (reportedSprites.insert(image.sprite).second) {
-            spdlog::warn("UI: no sprite named '{}' (image '{}'); drawing a plain box", image.sprite,
-                         image.GetGameObject().Name());
-        }
+    if (image.sprite.starts_with(UiPictures::kSpritePrefix)) {
+        picture = PictureFrame(image.sprite, frame);
+        if (picture == 0) return;
+    } else if (!image.sprite.empty()) {
+        frame = SpriteFrameOf(image);
     }
-    const UiImageGeometry geometry(frame, frame.border * pass.scale);
+    const UiImageGeometry geometry(frame, frame.border * pass.scale, picture);
     const Quaternion rotation = image.GetTransform().Rotation();
     const auto* rectTransform = image.GetComponent<RectTransform>();
     if (IsUpright(rotation) || rectTransform == nullptr) {
@@ -143,6 +143,25 @@ void UiDrawListBuilder::AddImage(const Image& image, const Rect& rect, const Col
     upright.Reset(pass.out->Width(), pass.out->Height());
     geometry.Append(image, rect, color, kNoClip, upright);
     AddTurned(upright, rotation, rect.Min() + rect.Size() * rectTransform->pivot, clip, *pass.out);
+}
+
+SpriteFrame UiDrawListBuilder::SpriteFrameOf(const Image& image) {
+    if (const SpriteFrame* found = sprites->Find(image.sprite)) return *found;
+    if (reportedSprites.insert(image.sprite).second) {
+        spdlog::warn("UI: no sprite named '{}' (image '{}'); drawing a plain box", image.sprite,
+                     image.GetGameObject().Name());
+    }
+    return {sprites->WhiteUv(), 0.0f, Vector2(0.0f)};
+}
+
+// A picture covers its whole texture, stretched: no border, whatever its size.
+std::uint64_t UiDrawListBuilder::PictureFrame(std::string_view sprite, SpriteFrame& frame) {
+    const std::string_view name = sprite.substr(UiPictures::kSpritePrefix.size());
+    const RgbaImage* image = UiPictures::Find(name);
+    if (image == nullptr || image->Empty()) return 0;
+    frame = {Rect{0.0f, 0.0f, 1.0f, 1.0f}, 0.0f,
+             Vector2(static_cast<float>(image->Width()), static_cast<float>(image->Height()))};
+    return UiPictures::Id(name);
 }
 
 void UiDrawListBuilder::AddTurned(const UiDrawList& turnedList, const Quaternion& rotation,

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -23,8 +25,9 @@ class Text;
 // siblings first, so later quads cover earlier ones as the EventSystem assumes when it picks the
 // topmost graphic. A scroll view's content is clipped to its viewport; a pressed button's own
 // graphics are tinted darker; an image whose Transform is rotated is drawn turned about its
-// pivot (a dial's needle), its children keep their own layout. The layout follows Input's screen
-// size, stretched onto the target if the target's size differs.
+// pivot (a dial's needle), its children keep their own layout. An image whose sprite is
+// "picture:NAME" shows that run-time picture (UiPictures) stretched over its rectangle. The layout
+// follows Input's screen size, stretched onto the target if the target's size differs.
 class UiDrawListBuilder {
 public:
     // FONT may be null: text is then left out (and said so once).
@@ -58,6 +61,11 @@ private:
     void AddGraphic(const Graphic& graphic, const Rect& rect, const Rect& clip, Pass& pass);
     void AddImage(const Image& image, const Rect& rect, const Color& color, const Rect& clip,
                   Pass& pass);
+    // The sprite IMAGE names, or the white block (said once) when the atlas has none.
+    SpriteFrame SpriteFrameOf(const Image& image);
+    // For SPRITE "picture:NAME": sets FRAME to the whole picture and returns its id; 0 (draw
+    // nothing) while NAME has no picture.
+    static std::uint64_t PictureFrame(std::string_view sprite, SpriteFrame& frame);
     void AddText(const Text& text, const Rect& rect, const Rect& clip, Pass& pass);
     Rect ToTarget(const Rect& screenRect, const Pass& pass) const;
     // Appends the quads of TURNEDLIST turned by ROTATION about PIVOT (target pixels).

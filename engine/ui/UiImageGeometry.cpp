@@ -26,8 +26,8 @@ Vector2 EdgePoint(const Rect& rect, float angle) {
 
 }  // namespace
 
-UiImageGeometry::UiImageGeometry(const SpriteFrame& sprite, float border)
-    : frame(sprite), borderPixels(border) {}
+UiImageGeometry::UiImageGeometry(const SpriteFrame& sprite, float border, std::uint64_t pictureId)
+    : frame(sprite), borderPixels(border), picture(pictureId) {}
 
 void UiImageGeometry::Append(const Image& image, const Rect& rect, const Color& color,
                              const Rect& clip, UiDrawList& out) const {
@@ -62,7 +62,7 @@ void UiImageGeometry::AppendSliced(const Rect& rect, const Rect& keep, const Col
             const Vector2 bottomRight = UvAt(rect, {kept.Max().x, kept.y});
             const Rect uv{topLeft.x, topLeft.y, bottomRight.x - topLeft.x,
                           bottomRight.y - topLeft.y};
-            out.Add(UiQuad::Upright(kept, uv, color, UiTexture::Sprites, clip));
+            Emit(UiQuad::Upright(kept, uv, color, UiTexture::Sprites, clip), out);
         }
     }
 }
@@ -89,10 +89,15 @@ void UiImageGeometry::AppendRadial(const Rect& rect, float fill, const Color& co
         triangle.positions = {centre, from, to, to};
         triangle.uvs = {UvAt(rect, centre), UvAt(rect, from), UvAt(rect, to), UvAt(rect, to)};
         triangle.color = color;
-        triangle.texture = UiTexture::Sprites;
         triangle.clip = clip;
-        out.Add(triangle);
+        Emit(triangle, out);
     }
+}
+
+void UiImageGeometry::Emit(UiQuad quad, UiDrawList& out) const {
+    quad.texture = picture != 0 ? UiTexture::Picture : UiTexture::Sprites;
+    quad.picture = picture;
+    out.Add(quad);
 }
 
 // Linear across the whole sprite, except within the border, which maps to the sprite's border

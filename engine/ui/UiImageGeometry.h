@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -14,8 +15,9 @@ namespace dv {
 class UiImageGeometry {
 public:
     // FRAME the sprite (the atlas's white block for a plain colour); BORDERPIXELS how many target
-    // pixels its border covers (its atlas border × the canvas scale).
-    UiImageGeometry(const SpriteFrame& frame, float borderPixels);
+    // pixels its border covers (its atlas border × the canvas scale). PICTURE, when not 0, is the
+    // UiPictures id whose own texture the quads sample instead of the atlas.
+    UiImageGeometry(const SpriteFrame& frame, float borderPixels, std::uint64_t picture = 0);
 
     // Appends IMAGE over RECT (target pixels) in COLOR.
     void Append(const Image& image, const Rect& rect, const Color& color, const Rect& clip,
@@ -28,9 +30,12 @@ private:
                       UiDrawList& out) const;
     // Where POINT of RECT falls in the sprite's texture coordinates.
     Vector2 UvAt(const Rect& rect, Vector2 point) const;
+    // Appends QUAD sampling this geometry's texture.
+    void Emit(UiQuad quad, UiDrawList& out) const;
 
     SpriteFrame frame;
     float borderPixels;
+    std::uint64_t picture;
 };
 
 }  // namespace dv

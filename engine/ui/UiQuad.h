@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Color.h"
 #include "engine/core/MathTypes.h"
@@ -17,6 +18,8 @@ struct UiQuad {
     std::array<Vector2, 4> uvs{};
     Color color;
     UiTexture texture = UiTexture::Sprites;
+    // For UiTexture::Picture: the UiPictures id of the picture shown (its uvs span 0..1).
+    std::uint64_t picture = 0;
     // Pixels outside this rectangle are not drawn (a scroll view's viewport; else the target).
     Rect clip;
 

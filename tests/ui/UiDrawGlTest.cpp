@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,12 +24,15 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawListBuilder.h"
 #include "engine/ui/UiOverlay.h"
+#include "engine/ui/UiPictures.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/UiScene.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
+
+#include <epoxy/gl.h>
 
 namespace dv {
 namespace {
@@ -254,6 +259,128 @@ TEST_F(UiDrawGlTest, AHudIsOneDrawCallAndAClipAddsRuns) {
     AddImage(Layout::Centered({100, 100}, {0, -700}), Color::Red());  // drawn after the list
     renderer.Draw(builder.Build(kWidth, kHeight));
     EXPECT_EQ(renderer.DrawCalls(), 3) << "the HUD, the clipped list, then the rest";
+}
+
+// A WIDTH × HEIGHT picture whose texel at column X, row Y from the top is TEXEL(X, Y).
+RgbaImage Painted(int width, int height,
+                  const std::function<std::array<std::uint8_t, 4>(int x, int y)>& texel) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height) * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::array<std::uint8_t, 4> rgba = texel(x, y);
+            const auto at = static_cast<std::size_t>(y * width + x) * 4;
+            for (std::size_t c = 0; c < 4; ++c) pixels[at + c] = rgba[c];
+        }
+    }
+    return RgbaImage(width, height, std::move(pixels));
+}
+
+RgbaImage Solid(int width, int height, std::array<std::uint8_t, 4> rgba) {
+    return Painted(width, height, [rgba](int, int) { return rgba; });
+}
+
+// 8 × 8 in four quadrants, top row first: red | green over blue | half-transparent white.
+RgbaImage Quadrants() {
+    return Painted(8, 8, [](int x, int y) -> std::array<std::uint8_t, 4> {
+        if (y < 4)
+            return x < 4 ? std::array<std::uint8_t, 4>{255, 0, 0, 255}
+                         : std::array<std::uint8_t, 4>{0, 255, 0, 255};
+        return x < 4 ? std::array<std::uint8_t, 4>{0, 0, 255, 255}
+                     : std::array<std::uint8_t, 4>{255, 255, 255, 128};
+    });
+}
+
+TEST_F(UiDrawGlTest, PictureIsStretchedOverItsImageUprightAndTinted) {
+    struct Case {
+        const char* name;
+        Color tint;
+        Texel topLeft, topRight, bottomLeft, bottomRight;
+    };
+    // The translucent quadrant blends over the dark-blue view as premultiplied colour does.
+    const Case cases[] = {
+        {"untinted", Color::White(), Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255),
+         Rgb(140, 140, 166)},
+        {"half red",
+         {0.5f, 1.0f, 1.0f, 1.0f},
+         Rgb(128, 0, 0),
+         Rgb(0, 255, 0),
+         Rgb(0, 0, 255),
+         Rgb(77, 140, 166)},
+    };
+    UiPictures::Clear();
+    UiPictures::Add("promo", Quadrants());
+    // Pixels 170..370 across and 380..580 up.
+    Image* promo = AddImage(Layout::Centered({400, 400}), Color::White());
+    promo->sprite = UiPictures::SpriteName("promo");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        promo->SetColor(c.tint);
+        const RgbaImage image = DrawFrame();
+        const std::pair<Texel, Texel> checks[] = {{At(image, 220, 530), c.topLeft},
+                                                  {At(image, 320, 530), c.topRight},
+                                                  {At(image, 220, 430), c.bottomLeft},
+                                                  {At(image, 320, 430), c.bottomRight}};
+        for (const auto& [seen, expected] : checks) {
+            EXPECT_TRUE(Same(seen, expected, 2))
+                << int{seen.r} << "," << int{seen.g} << "," << int{seen.b};
+        }
+        EXPECT_TRUE(Same(At(image, 168, 480), background)) << "left of the image";
+        EXPECT_TRUE(Same(At(image, 270, 582), background)) << "above it";
+    }
+    UiPictures::Clear();
+}
+
+TEST_F(UiDrawGlTest, PictureStaysBetweenSpritesAndFollowsReplaceAndRemove) {
+    UiPictures::Clear();
+    UiPictures::Add("promo", Solid(4, 4, {255, 0, 0, 255}));
+    AddImage(Layout::Centered({600, 600}), Color{1.0f, 1.0f, 0.0f, 1.0f});  // 120..420 across
+    AddImage(Layout::Centered({400, 400}), Color::White())->sprite =
+        UiPictures::SpriteName("promo");                                    // 170..370
+    AddImage(Layout::Centered({100, 100}), Color{1.0f, 0.0f, 1.0f, 1.0f});  // 245..295
+    engine->Tick();
+    auto sprites = std::make_shared<const SpriteAtlas>(SpriteAtlas::CreateBuiltIn());
+    UiDrawListBuilder builder(sprites, nullptr);
+    GlUiRenderer renderer(sprites, nullptr);
+    auto draw = [&] {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        renderer.Draw(builder.Build(kWidth, kHeight));
+        return context->ReadPixels();
+    };
+    const Texel yellow = Rgb(255, 255, 0);
+    const Texel magenta = Rgb(255, 0, 255);
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        Texel picture;
+        int drawCalls;
+        int textures;
+    };
+    const Step steps[] = {
+        {"added", [] {}, Rgb(255, 0, 0), 3, 1},
+        {"replaced",
+         [] {
+             UiPictures::Add("promo", Solid(2, 2, {0, 0, 255, 255}));
+         },
+         Rgb(0, 0, 255), 3, 1},
+        {"removed", [] { UiPictures::Remove("promo"); }, yellow, 1, 0},
+        {"added again",
+         [] {
+             UiPictures::Add("promo", Solid(1, 1, {0, 255, 0, 255}));
+         },
+         Rgb(0, 255, 0), 3, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        const RgbaImage image = draw();
+        EXPECT_TRUE(Same(At(image, 140, 480), yellow)) << "the box under the picture";
+        EXPECT_TRUE(Same(At(image, 200, 540), step.picture)) << "the picture";
+        EXPECT_TRUE(Same(At(image, 270, 480), magenta)) << "the box over the picture";
+        EXPECT_EQ(renderer.DrawCalls(), step.drawCalls) << "atlas, picture, atlas again";
+        EXPECT_EQ(renderer.PictureTextures(), step.textures) << "an old texture is freed";
+    }
+    UiPictures::Clear();
 }
 
 TEST(UiDrawScreenshotTest, ScreenshotShowsTheUiAndHeadlessFramesDrawNothing) {

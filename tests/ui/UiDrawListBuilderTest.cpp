@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -14,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPictures.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/UiScene.h"
 
@@ -405,6 +407,48 @@ TEST_F(UiDrawListBuilderTest, PressedButtonIsTintedDarkerUntilReleased) {
 
     scene->Release({270, 480});
     EXPECT_EQ(Build().Quads()[0].color, idle);
+}
+
+TEST_F(UiDrawListBuilderTest, PictureImageShowsItsOwnTextureInDrawOrder) {
+    UiPictures::Clear();
+    UiPictures::Add("promo", RgbaImage(8, 4));
+    AddImage("Under", Layout::Centered({400, 400}), Color::White());
+    Image* promo = AddImage("Promo", Layout::Centered({200, 100}), Color::Red());
+    promo->sprite = UiPictures::SpriteName("promo");
+    AddImage("Over", Layout::Centered({50, 50}), Color::White())->sprite = "star";
+
+    const UiDrawList list = Build();
+    ASSERT_EQ(list.Quads().size(), 3u);
+    EXPECT_EQ(list.Quads()[0].texture, UiTexture::Sprites);
+    EXPECT_EQ(list.Quads()[2].texture, UiTexture::Sprites);
+    const UiQuad& quad = list.Quads()[1];
+    EXPECT_EQ(quad.texture, UiTexture::Picture);
+    EXPECT_EQ(quad.picture, UiPictures::Id("promo"));
+    EXPECT_EQ(quad.color, Color::Red());
+    ExpectRect(quad.Bounds(), {220, 455, 100, 50});
+    // The whole picture stretched: its top row at the top of the box.
+    const std::array<Vector2, 4> whole{Vector2(0, 1), Vector2(1, 1), Vector2(1, 0), Vector2(0, 0)};
+    EXPECT_EQ(quad.uvs, whole);
+
+    promo->type = ImageType::Filled;
+    promo->SetFillAmount(0.5f);
+    const UiQuad half = Build().Quads()[1];
+    ExpectRect(half.Bounds(), {220, 455, 50, 50});
+    EXPECT_FLOAT_EQ(half.uvs[1].x, 0.5f) << "a fill shows the left half of the picture";
+
+    const std::uint64_t first = UiPictures::Id("promo");
+    UiPictures::Add("promo", RgbaImage(2, 2));
+    EXPECT_NE(UiPictures::Id("promo"), first) << "a replaced picture is a new one to upload";
+    EXPECT_EQ(UiPictures::FindById(first), nullptr);
+    EXPECT_EQ(Build().Quads()[1].picture, UiPictures::Id("promo"));
+
+    UiPictures::Remove("promo");
+    const UiDrawList removed = Build();
+    ASSERT_EQ(removed.Quads().size(), 2u) << "a removed picture draws nothing";
+    EXPECT_EQ(removed.Quads()[1].texture, UiTexture::Sprites);
+    promo->sprite = UiPictures::SpriteName("never-added");
+    EXPECT_EQ(Build().Quads().size(), 2u);
+    UiPictures::Clear();
 }
 
 }  // namespace
