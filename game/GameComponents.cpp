@@ -7,9 +7,13 @@
 #include "game/profile/Controller.h"
 #include "game/profile/DialogBox.h"
 #include "game/profile/ProfileComponents.h"
+#include "game/services/AdManager.h"
 #include "game/services/Adscaller_KV.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/Data_KV.h"
+#include "game/services/MenuAdPage.h"
+#include "game/services/ShowInGameIcon.h"
+#include "game/services/XMLReader.h"
 #include "game/services/firebasecall.h"
 
 namespace QX {
@@ -23,6 +27,10 @@ void RegisterServices(dv::ComponentRegistry& registry) {
     registry.Register<firebasecall>("firebasecall");
     registry.Register<Data_KV>("Data_KV");
     registry.Register<Adscaller_KV>("Adscaller_KV");
+    registry.Register<AdManager>("AdManager");
+    registry.Register<XMLReader>("XMLReader");
+    registry.Register<MenuAdPage>("MenuAdPage");
+    registry.Register<ShowInGameIcon>("ShowInGameIcon");
 }
 
 }  // namespace

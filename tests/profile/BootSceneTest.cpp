@@ -100,7 +100,7 @@ TEST_F(BootSceneTest, TheServicesItKeepsAcrossLoadsRunWhileALevelIsPaused) {
     ASSERT_TRUE(Load("Boot"));
     engine.Tick();
     const auto& kept = engine.Scenes().Persistent().RootObjects();
-    ASSERT_EQ(kept.size(), 6u);
+    ASSERT_EQ(kept.size(), 7u);
     engine.SetPaused(true);
     for (const GameObject* service : kept) {
         EXPECT_FALSE(service->IsHeldByPause()) << service->Name();

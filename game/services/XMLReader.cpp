@@ -1,0 +1,322 @@
+#include "game/services/XMLReader.h"
+
+#include <spdlog/spdlog.h>
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Wait.h"
+#include "engine/render/ImageDecoder.h"
+#include "engine/ui/UiPictures.h"
+#include "game/services/AdManager.h"
+#include "game/services/MenuAdPage.h"
+#include "game/services/PromoOptions.h"
+
+namespace QX {
+
+namespace {
+
+// How one section is written in the feed.
+struct SectionFormat {
+    const char* element;         // the section's element under MainNode
+    const char* imageAttribute;  // + n: the image address of entry n (from 1)
+    const char* linkAttribute;   // + n: the store link of entry n
+};
+
+constexpr std::array<const char*, 3> kSectionElements = {"moregames", "iconpromo",
+                                                         "landscapepromo"};
+// Entries a section may hold: attributes 1..10.
+constexpr int kMaxEntries = 10;
+constexpr float kRemoveOwnListingSeconds = 5.0f;
+constexpr const char* kReadingText = "---------- ReadingXmlData ------------";
+
+const SectionFormat& FormatOf(PromoSection section) {
+    static const SectionFormat moreGames{"moregames", "mgImgLink", "mgLinkto"};
+    static const SectionFormat icons{"iconpromo", "iconimg", "iconLinkto"};
+    static const SectionFormat landscape{"landscapepromo", "landscImgLink", "landLinkto"};
+    switch (section) {
+        case PromoSection::Icons:
+            return icons;
+        case PromoSection::Landscape:
+            return landscape;
+        case PromoSection::MoreGames:
+            break;
+    }
+    return moreGames;
+}
+
+bool HoldsSection(const pugi::xml_node& node) {
+    for (const char* element : kSectionElements) {
+        if (node.child(element)) return true;
+    }
+    return false;
+}
+
+// The element that holds the sections: the root element, or the first child of it that does.
+pugi::xml_node SectionsHolder(const pugi::xml_document& document) {
+    const pugi::xml_node root = document.document_element();
+    if (HoldsSection(root)) return root;
+    for (const pugi::xml_node& child : root.children()) {
+        if (child.type() == pugi::node_element && HoldsSection(child)) return child;
+    }
+    return {};
+}
+
+// The values of PREFIX + n for n = 1..COUNT that are present, in order.
+std::vector<std::string> NumberedValues(const pugi::xml_node& node, const char* prefix, int count) {
+    std::vector<std::string> values;
+    for (int n = 1; n <= count; ++n) {
+        const std::string name = prefix + std::to_string(n);
+        if (const pugi::xml_attribute attribute = node.attribute(name.c_str())) {
+            values.emplace_back(attribute.value());
+        }
+    }
+    return values;
+}
+
+AdManager* Manager() {
+    return AdManager::instance.Get();
+}
+
+}  // namespace
+
+std::shared_ptr<std::optional<dv::HttpResponse>> XMLReader::Send(dv::HttpRequest request) {
+    auto answer = std::make_shared<std::optional<dv::HttpResponse>>();
+    http.Send(std::move(request),
+              [answer](const dv::HttpResponse& response) { *answer = response; });
+    return answer;
+}
+
+dv::Routine XMLReader::LoadAllCommonXML() {
+    AdManager* manager = Manager();
+    if (manager == nullptr) {
+        spdlog::warn("No AdManager: the cross-promotion feed is not read");
+        co_return;
+    }
+    if (manager->AllCommonUrl.empty()) {
+        const char* channel = PromoOptions::Name(manager->channelName);
+        spdlog::info(
+            "No cross-promotion feed for {} (setting promo.feeds.{}): nothing is requested",
+            channel, channel);
+        co_return;
+    }
+    if (!manager->isWifi_OR_Data_Availble()) {
+        spdlog::info("No Internet Connection to get XML data");
+        co_return;
+    }
+    const PromoOptions options = PromoOptions::FromSettings();
+    dv::HttpRequest request = dv::HttpRequest::Get(manager->AllCommonUrl);
+    request.timeout = options.timeout;
+    request.maxResponseBytes = options.maxFeedBytes;
+    const auto answer = Send(std::move(request));
+    // The condition holds a plain pointer: what a co_await's operand captures is destroyed
+    // twice by GCC 12; the answer lives in this frame for as long as it is asked.
+    co_await dv::WaitUntil([received = answer.get()] { return received->has_value(); });
+    const dv::HttpResponse& response = **answer;
+    if (!response.Succeeded()) {
+        spdlog::error("---------- error DoSomething {}", response.FailureReason());
+        co_return;
+    }
+    spdlog::info("implement code");
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(response.body.data(), response.body.size());
+    if (!parsed) {
+        spdlog::error("----------------Error loading :\n{} (at byte {})", parsed.description(),
+                      parsed.offset);
+        co_return;
+    }
+    MainNode = SectionsHolder(document);
+    if (MainNode) {
+        ReadAllCommonXmlDataPortrail();
+        ReadAllCommonXmlDataCion();
+        ReadAllCommonXmlDataLandscape();
+    } else {
+        spdlog::warn(
+            "The cross-promotion feed holds no moregames, iconpromo or landscapepromo "
+            "section: skipped");
+    }
+    // The document goes with this routine; nothing may point into it afterwards.
+    MainNode = MoreGamesNode = IconGameNode = pugi::xml_node();
+}
+
+void XMLReader::ReadAllCommonXmlDataPortrail() {
+    ReadSection(PromoSection::MoreGames, MoreGamesNode);
+}
+
+void XMLReader::ReadAllCommonXmlDataCion() {
+    ReadSection(PromoSection::Icons, IconGameNode);
+}
+
+void XMLReader::ReadAllCommonXmlDataLandscape() {
+    ReadSection(PromoSection::Landscape, MoreGamesNode);
+}
+
+void XMLReader::ReadSection(PromoSection section, pugi::xml_node& node) {
+    if (section == PromoSection::Landscape) {
+        spdlog::error(kReadingText);
+    } else {
+        spdlog::info(kReadingText);
+    }
+    AdManager* manager = Manager();
+    const SectionFormat& format = FormatOf(section);
+    node = MainNode.child(format.element);
+    if (!node || manager == nullptr) return;
+    std::vector<std::string> images = NumberedValues(node, format.imageAttribute, kMaxEntries);
+    // The links are numbered like the images: no more of them are read than images were found.
+    std::vector<std::string> links =
+        NumberedValues(node, format.linkAttribute, static_cast<int>(images.size()));
+    manager->SetAddresses(section, std::move(images), std::move(links));
+    const std::vector<std::string>& addresses = manager->ImageLinks(section);
+    if (addresses.empty()) {
+        spdlog::info("The cross-promotion section {} lists no image", format.element);
+        return;
+    }
+    StartRoutine(Download(section, addresses.front(), 0));
+}
+
+dv::Routine XMLReader::Downloadportrait(std::string url, int Index) {
+    return Download(PromoSection::MoreGames, std::move(url), Index);
+}
+
+dv::Routine XMLReader::DownloadiConImg(std::string url, int Index) {
+    return Download(PromoSection::Icons, std::move(url), Index);
+}
+
+dv::Routine XMLReader::Downloadlandscape(std::string url, int Index) {
+    return Download(PromoSection::Landscape, std::move(url), Index);
+}
+
+dv::Routine XMLReader::Download(PromoSection section, std::string url, int index) {
+    const int found = FindFetched(section, index);
+    NextIndex(section) = index + 1;
+    if (found >= 0) {
+        if (AdManager* manager = Manager()) {
+            manager->SetImage(section, index,
+                              manager->Images(section)[static_cast<std::size_t>(found)]);
+        }
+    } else {
+        const PromoOptions options = PromoOptions::FromSettings();
+        dv::HttpRequest request = dv::HttpRequest::Get(url);
+        request.timeout = options.timeout;
+        request.maxResponseBytes = options.maxImageBytes;
+        const auto answer = Send(std::move(request));
+        co_await dv::WaitUntil([received = answer.get()] { return received->has_value(); });
+        if (AdManager* manager = Manager()) {
+            manager->SetImage(section, index, PictureFrom(**answer, section, index, url));
+        }
+    }
+    AdManager* manager = Manager();
+    if (manager == nullptr) co_return;
+    const auto next = static_cast<std::size_t>(NextIndex(section));
+    const std::vector<std::string>& addresses = manager->ImageLinks(section);
+    if (next < manager->StoreLinks(section).size() && next < addresses.size()) {
+        StartRoutine(Download(section, addresses[next], static_cast<int>(next)));
+    } else {
+        Complete(section);
+    }
+}
+
+std::string XMLReader::PictureFrom(const dv::HttpResponse& response, PromoSection section,
+                                   int index, const std::string& url) {
+    if (!response.Succeeded()) {
+        spdlog::warn("The promotion image {} did not download ({}): entry {} stays empty", url,
+                     response.FailureReason(), index);
+        return {};
+    }
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(response.body.data());
+    dv::DecodedImage decoded = dv::ImageDecoder::Decode({bytes, response.body.size()},
+                                                        PromoOptions::FromSettings().ImageLimits());
+    if (!decoded.Ok()) {
+        spdlog::warn("The promotion image {} is refused ({}): entry {} stays empty", url,
+                     decoded.error, index);
+        return {};
+    }
+    const std::string name =
+        std::string("promo/") + FormatOf(section).element + "/" + std::to_string(index);
+    dv::UiPictures::Add(name, std::move(decoded.image));
+    return dv::UiPictures::SpriteName(name);
+}
+
+int XMLReader::IsFoundMGLink(int Index) const {
+    return FindFetched(PromoSection::MoreGames, Index);
+}
+
+int XMLReader::IsFoundicLink(int Index) const {
+    return FindFetched(PromoSection::Icons, Index);
+}
+
+int XMLReader::IsFoundlaLink(int Index) const {
+    return FindFetched(PromoSection::Landscape, Index);
+}
+
+int XMLReader::FindFetched(PromoSection section, int index) const {
+    const AdManager* manager = Manager();
+    if (manager == nullptr || index < 0) return -1;
+    const std::vector<std::string>& addresses = manager->ImageLinks(section);
+    const std::vector<std::string>& images = manager->Images(section);
+    const auto self = static_cast<std::size_t>(index);
+    if (self >= addresses.size()) return -1;
+    for (std::size_t i = 0; i < addresses.size() && i < images.size(); ++i) {
+        if (i != self && addresses[i] == addresses[self] && !images[i].empty()) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+std::int32_t& XMLReader::NextIndex(PromoSection section) {
+    switch (section) {
+        case PromoSection::Icons:
+            return NextIConIndex;
+        case PromoSection::Landscape:
+            return NextLandIndex;
+        case PromoSection::MoreGames:
+            break;
+    }
+    return NextMGIndex;
+}
+
+void XMLReader::Complete(PromoSection section) {
+    switch (section) {
+        case PromoSection::MoreGames:
+            StartRoutine(OpenPage(section));
+            StartRoutine(RemoveCurrentApplink());
+            break;
+        case PromoSection::Icons:
+            if (AdManager* manager = Manager()) manager->SetIconLoaded();
+            break;
+        case PromoSection::Landscape:
+            StartRoutine(OpenPage(section));
+            break;
+    }
+}
+
+dv::Routine XMLReader::OpenPage(PromoSection section) {
+    if (!MenuAdPage::instance) {
+        spdlog::info("The promotion page opens once the menu has one");
+        co_await dv::WaitUntil([] { return static_cast<bool>(MenuAdPage::instance); });
+    }
+    MenuAdPage& page = *MenuAdPage::instance;
+    StartRoutine(page.LoadImg());
+    page.SetImagesReady(section);
+}
+
+dv::Routine XMLReader::RemoveCurrentApplink() {
+    co_await dv::WaitForSeconds(kRemoveOwnListingSeconds);
+    AdManager* manager = Manager();
+    if (manager == nullptr) co_return;
+    std::size_t i = 0;
+    while (i < manager->StoreLinks(PromoSection::MoreGames).size()) {
+        spdlog::info("+++++++++++++++++++++++");
+        spdlog::info("checking");
+        if (AdManager::IsOwnListing(manager->StoreLinks(PromoSection::MoreGames)[i])) {
+            manager->RemoveEntry(PromoSection::MoreGames, static_cast<int>(i));
+        } else {
+            ++i;
+        }
+    }
+}
+
+}  // namespace QX
