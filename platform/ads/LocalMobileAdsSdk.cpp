@@ -28,7 +28,10 @@ const AdNetworkOptions& LocalMobileAdsSdk::Options() const {
 }
 
 void LocalMobileAdsSdk::Initialize(std::function<void()> done) {
-    network->Post([this, done = std::move(done)] {
+    // The network may outlive this SDK while the game keeps a banner view of it.
+    std::weak_ptr<const bool> sdk = alive;
+    network->Post([this, sdk, done = std::move(done)] {
+        if (!sdk.lock()) return;
         initialized = true;
         if (done) done();
     });

@@ -71,6 +71,7 @@ private:
     bool pauseOnBackground = false;
     std::string lastKeyword;
     std::string lastUnit;
+    std::shared_ptr<const bool> alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace dv::platform

@@ -12,6 +12,7 @@
 #include "platform/ads/LocalAdScreen.h"
 #include "platform/ads/LocalMobileAd.h"
 #include "platform/ads/LocalMobileBannerView.h"
+#include "platform/toast/LocalToast.h"
 #include "tests/platform/AdNetworkFixture.h"
 #include "tests/support/ScopedSettings.h"
 
@@ -222,6 +223,49 @@ TEST_F(LocalMobileAdsSdkTest, StartingAndMainLoopCallsAnswerInALaterFrame) {
     EXPECT_EQ(sdk.ChildDirectedTreatment(), -1);
     EXPECT_EQ(sdk.TestDeviceIds().size(), 2u);
     EXPECT_EQ(sdk.AnchoredAdaptiveSize().width, -1);
+}
+
+TEST_F(LocalMobileAdsSdkTest, ABannerViewKeptAfterItsSdkWentStillWorks) {
+    auto sdk = std::make_unique<LocalMobileAdsSdk>(Options("mobile"));
+    sdk->Initialize([this] { raised.push_back("Initialized"); });
+    std::unique_ptr<MobileBannerView> view =
+        sdk->CreateBanner(kUnit, MobileAdSize::SmartBanner(), MobileAdPosition::Top);
+    view->Loaded.AddListener([this] { raised.push_back("Loaded"); });
+    view->Load();
+    sdk.reset();
+    RunSeconds(1.1);
+    EXPECT_EQ(raised, std::vector<std::string>{"Loaded"}) << "the SDK's own answer went with it";
+    auto* local = dynamic_cast<LocalMobileBannerView*>(view.get());
+    ASSERT_NE(local, nullptr);
+    EXPECT_TRUE(local->IsVisible());
+    EXPECT_FLOAT_EQ(local->CanvasRect().width, 1080.0f) << "a smart banner spans the screen";
+}
+
+// Without the fixture: this engine goes before the SDKs whose adverts it shows.
+TEST(LocalAdsTeardown, AnEngineThatEndsUnderAnAdvertLeavesTheSdksSafeToEnd) {
+    LocalMobileAdsSdk mobile(test::AdNetworkFixture::Options("mobile"));
+    LocalToast toast;
+    std::shared_ptr<MobileAd> ad;
+    std::unique_ptr<MobileBannerView> view;
+    {
+        Engine engine;
+        mobile.LoadInterstitial(kUnit, "game",
+                                [&](std::shared_ptr<MobileAd> loaded, std::optional<AdError>) {
+                                    ad = std::move(loaded);
+                                });
+        view = mobile.CreateBanner(kUnit, MobileAdSize::Banner(), MobileAdPosition::Bottom);
+        view->Load();
+        engine.RunFrames(60);
+        ASSERT_TRUE(ad);
+        ad->Show();
+        toast.Show("Bye");
+        engine.RunFrames(2);
+        ASSERT_TRUE(mobile.IsFullScreenShowing());
+    }
+    EXPECT_FALSE(mobile.IsFullScreenShowing());
+    EXPECT_FALSE(toast.IsShowing());
+    view->Hide();
+    view.reset();
 }
 
 }  // namespace
