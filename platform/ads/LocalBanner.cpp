@@ -20,13 +20,14 @@ LocalBanner::LocalBanner(LocalAdNetwork& adNetwork, AdFormat adFormat, const std
         return;
     }
     std::weak_ptr<const bool> banner = alive;
-    view = &LocalBannerView::Create("LocalBanner(" + unit + ")", placement, network.Options().name,
-                                    [this, banner] {
-                                        if (!banner.lock()) return;
-                                        network.Post([this, banner] {
-                                            if (banner.lock() && events.clicked) events.clicked();
-                                        });
-                                    });
+    // A tap is the game's input; the click reaches the SDK's listeners in a later frame.
+    auto tapped = [this, banner] {
+        if (!banner.lock()) return;
+        network.Post([this, banner] {
+            if (banner.lock() && events.clicked) events.clicked();
+        });
+    };
+    view = &LocalBannerView::Create(network.Options().name, unit, placement, std::move(tapped));
 }
 
 LocalBanner::~LocalBanner() {

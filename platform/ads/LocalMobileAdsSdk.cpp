@@ -121,4 +121,20 @@ bool LocalMobileAdsSdk::PressFullScreenClose() {
     return screen != nullptr && screen->PressClose();
 }
 
+bool LocalMobileAdsSdk::IsBannerVisible(const std::string& unit) const {
+    const LocalBannerView* view = LocalBannerView::Find(network->Options().name, unit);
+    return view != nullptr && view->IsShown();
+}
+
+std::optional<Rect> LocalMobileAdsSdk::BannerRect(const std::string& unit) const {
+    const LocalBannerView* view = LocalBannerView::Find(network->Options().name, unit);
+    if (view == nullptr) return std::nullopt;
+    return view->CreativeRect();
+}
+
+bool LocalMobileAdsSdk::TapBanner(const std::string& unit) {
+    LocalBannerView* view = LocalBannerView::Find(network->Options().name, unit);
+    return view != nullptr && view->Tap();
+}
+
 }  // namespace dv::platform

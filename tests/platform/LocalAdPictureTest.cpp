@@ -14,6 +14,7 @@
 #include "platform/ads/LocalMediationSdk.h"
 #include "platform/ads/LocalMobileAdsSdk.h"
 #include "platform/ads/LocalMobileBannerView.h"
+#include "platform/toast/LocalToast.h"
 #include "tests/platform/AdNetworkFixture.h"
 #include "tests/support/ScreenPicture.h"
 #include "tests/support/TempDir.h"
@@ -101,6 +102,19 @@ TEST_F(LocalAdPictureTest, ABannerIsACreamStripAtItsPlaceOverTheGame) {
     EXPECT_EQ(Count(0, 0, 178, 60, cream), 0);
     EXPECT_EQ(Count(362, 0, kWidth, 60, cream), 0);
     EXPECT_TRUE(Green(picture.At(270, 40))) << "the game above it";
+}
+
+TEST_F(LocalAdPictureTest, AToastIsADarkBoxWithItsTextNearTheBottom) {
+    LocalToast toast;
+    toast.Show("Reward is not Loaded yet");
+    engine.Tick();
+    ASSERT_TRUE(Take("toast"));
+    // 900 x 120 canvas units, 260 above the bottom: 450 x 60 pixels from y 130.
+    auto dark = [](const Texel& texel) { return texel.r < 60 && texel.g < 90 && texel.b < 60; };
+    EXPECT_GT(Count(50, 132, 490, 188, dark), 450 * 56 / 2) << "the box";
+    EXPECT_GT(Count(50, 132, 490, 188, Light), 300) << "its text";
+    EXPECT_TRUE(Green(picture.At(270, 100))) << "the game under it";
+    EXPECT_TRUE(Green(picture.At(20, 160)));
 }
 
 }  // namespace

@@ -200,10 +200,15 @@ TEST_F(LocalMobileAdsSdkTest, ABannerViewShowsOnceLoadedHidesAndGoes) {
 
     view->Hide();
     EXPECT_FALSE(local->IsVisible());
+    EXPECT_FALSE(sdk.IsBannerVisible(kUnit));
+    EXPECT_FALSE(sdk.TapBanner(kUnit));
     view->Show();
     EXPECT_TRUE(local->IsVisible());
+    EXPECT_TRUE(sdk.IsBannerVisible(kUnit)) << "the SDK finds the view the game holds";
+    EXPECT_EQ(sdk.BannerRect(kUnit), rect);
     view->Destroy();
     EXPECT_FALSE(local->IsVisible());
+    EXPECT_FALSE(sdk.IsBannerVisible(kUnit));
     view.reset();
     RunSeconds(40.0);
 }
