@@ -234,6 +234,8 @@ TEST_F(LocalMediationSdkTest, AFullScreenAdvertHoldsTheGameAndDucksItsSoundUntil
     RunSeconds(3.0);
     EXPECT_EQ(game->frames, before) << "the level holds under the advert";
     EXPECT_TRUE(sdk.IsFullScreenShowing()) << "the back button does not close it";
+    TapAt(300.0f, 700.0f);
+    EXPECT_TRUE(EventSystem::PointerOverUI()) << "a tap under the advert never reaches the world";
 
     // The game's own pause, taken under the advert, outlasts it.
     engine.SetPaused(true);
