@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/ads/LocalAdScreen.h"
+#include "platform/ads/LocalMediationSdk.h"
 #include "platform/ads/LocalMobileAd.h"
 #include "platform/ads/LocalMobileBannerView.h"
 #include "platform/toast/LocalToast.h"
@@ -244,6 +245,31 @@ TEST_F(LocalMobileAdsSdkTest, ABannerViewKeptAfterItsSdkWentStillWorks) {
     ASSERT_NE(local, nullptr);
     EXPECT_TRUE(local->IsVisible());
     EXPECT_FLOAT_EQ(local->CanvasRect().width, 1080.0f) << "a smart banner spans the screen";
+}
+
+TEST_F(LocalMobileAdsSdkTest, AnAdvertRefusedWhileAnotherNetworkShowsOneCanShowLater) {
+    LocalMediationSdk mediation(Options("mediation"));
+    LocalMobileAdsSdk sdk(Options("mobile"));
+    mediation.LoadInterstitial("inter");
+    std::optional<Answer> answer;
+    sdk.LoadInterstitial(kUnit, "game", Keep(answer));
+    RunSeconds(1.0);
+    ASSERT_TRUE(answer && answer->ad);
+    Record(*answer->ad);
+    mediation.ShowInterstitial("inter");
+    answer->ad->Show();
+    engine.Tick();
+    EXPECT_EQ(raised,
+              std::vector<std::string>{"ShowFailed Another advert is already on the screen"});
+    EXPECT_FALSE(sdk.IsFullScreenShowing());
+    EXPECT_TRUE(answer->ad->CanShow());
+    RunSeconds(5.0);
+    ASSERT_TRUE(mediation.PressFullScreenClose());
+    raised.clear();
+    answer->ad->Show();
+    engine.Tick();
+    EXPECT_TRUE(sdk.IsFullScreenShowing());
+    EXPECT_EQ(raised.front(), "Opened");
 }
 
 // Without the fixture: this engine goes before the SDKs whose adverts it shows.
