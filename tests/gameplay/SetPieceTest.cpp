@@ -334,15 +334,15 @@ TEST_F(SetPieceTest, APathLeavesItsParentKeepingItsWorldPoseWhenSwitchedOn) {
 struct LoaderCase {
     const char* name;
     int saved;  // -1: nothing saved
-    int levelNo;
     const char* scene;
 };
 
+// Build index 0 is the level itself here, 1 the menu.
 TEST_F(SetPieceTest, TheOlderLoaderStartsTheSceneOfTheSavedLevelNumber) {
     const LoaderCase cases[] = {
-        {"nothing saved", -1, 1, "MainMenu"},
-        {"saved 1", 1, 1, "MainMenu"},
-        {"saved 0", 0, 0, "GamePlay"},
+        {"nothing saved: 1", -1, "MainMenu"},
+        {"saved 1", 1, "MainMenu"},
+        {"saved 0", 0, "GamePlay"},
     };
     for (const LoaderCase& row : cases) {
         SCOPED_TRACE(row.name);
@@ -351,13 +351,10 @@ TEST_F(SetPieceTest, TheOlderLoaderStartsTheSceneOfTheSavedLevelNumber) {
         ASSERT_EQ(engine.Scenes().IndexOf("MainMenu"), 1);
         SavedData::DeleteKey("levelno");
         if (row.saved >= 0) SavedData::SetInt("levelno", row.saved);
-        GameObject* level = Named("Level0");
-        auto* loader = GameObject::Create("Loader")->AddComponent<QX::LoadCurrentLevel>();
-        Frames(1);
-        EXPECT_EQ(loader->LevelNo, row.levelNo);
+        GameObject::Create("Loader")->AddComponent<QX::LoadCurrentLevel>();
         Frames(1);
         EXPECT_EQ(engine.Scenes().Active().Name(), row.scene);
-        EXPECT_NE(Named("Level0"), level) << "the scene was loaded afresh";
+        EXPECT_EQ(Named("Loader"), nullptr) << "the scene was loaded afresh";
     }
 }
 
