@@ -57,6 +57,8 @@ void FrameBuilder::CollectMeshes() {
         const Material& material = *renderer->SharedMaterial();
         instance.color = material.GetColor();
         instance.emission = material.GetEmissionColor();
+        instance.textureOffset = material.MainTextureOffset();
+        instance.texture = static_cast<float>(material.GetMainTexture());
         frame.batches[slot->second].instances.push_back(instance);
     }
     DropUnusedBatches();

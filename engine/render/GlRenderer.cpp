@@ -21,6 +21,7 @@ constexpr GLuint kModel = 3;         // four vec4 columns
 constexpr GLuint kNormalMatrix = 7;  // three vec3 columns
 constexpr GLuint kColor = 10;
 constexpr GLuint kEmission = 11;
+constexpr GLuint kTexture = 12;  // offset x, y, pattern, unused
 
 const void* ByteOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -45,10 +46,11 @@ void PointInstances(std::size_t first) {
     }
     glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride, ByteOffset(base + 25 * kFloat));
     glVertexAttribPointer(kEmission, 4, GL_FLOAT, GL_FALSE, stride, ByteOffset(base + 29 * kFloat));
+    glVertexAttribPointer(kTexture, 4, GL_FLOAT, GL_FALSE, stride, ByteOffset(base + 33 * kFloat));
 }
 
 void EnableInstanceAttributes() {
-    for (GLuint slot = kModel; slot <= kEmission; ++slot) {
+    for (GLuint slot = kModel; slot <= kTexture; ++slot) {
         glEnableVertexAttribArray(slot);
         glVertexAttribDivisor(slot, 1);
     }

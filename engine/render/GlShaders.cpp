@@ -8,6 +8,7 @@ namespace dv {
 const char* const GlShaders::kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aModel0;
 layout(location = 4) in vec4 aModel1;
 layout(location = 5) in vec4 aModel2;
@@ -17,18 +18,23 @@ layout(location = 8) in vec3 aNormalMatrix1;
 layout(location = 9) in vec3 aNormalMatrix2;
 layout(location = 10) in vec4 aColor;
 layout(location = 11) in vec4 aEmission;
+layout(location = 12) in vec4 aTexture;  // offset, pattern
 uniform mat4 uViewProjection;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec4 vColor;
 out vec3 vWorld;
+out vec2 vUv;
+flat out float vPattern;
 void main() {
     vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
     vec3 normal = normalize(mat3(aNormalMatrix0, aNormalMatrix1, aNormalMatrix2) * aNormal);
     float diffuse = max(dot(normal, -uLightDirection), 0.0);
     vColor = vec4(aColor.rgb * (uAmbient + uLightColor * diffuse) + aEmission.rgb, aColor.a);
     vWorld = world.xyz;
+    vUv = aUv + aTexture.xy;
+    vPattern = aTexture.z;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -40,12 +46,20 @@ uniform highp vec3 uFog;  // on (0 or 1), start, end in metres
 uniform highp vec3 uCameraPosition;
 in vec4 vColor;
 in highp vec3 vWorld;
+in highp vec2 vUv;
+flat in float vPattern;
 out vec4 fragColor;
+// Ripples: four wavy bands across the texture, so an offset of 1 shows the same picture again.
+float Shade() {
+    if (vPattern < 0.5) return 1.0;
+    highp float wave = sin(6.2831853 * (4.0 * vUv.x + 0.3 * sin(6.2831853 * 2.0 * vUv.y)));
+    return 0.8 + 0.25 * wave;
+}
 void main() {
     highp float distanceToEye = distance(vWorld, uCameraPosition);
     float clearness = clamp((uFog.z - distanceToEye) / max(uFog.z - uFog.y, 1e-4), 0.0, 1.0);
     float fog = mix(1.0, clearness, uFog.x);  // 1 clear .. 0 all fog
-    fragColor = vec4(mix(uFogColor, vColor.rgb, fog), vColor.a);
+    fragColor = vec4(mix(uFogColor, vColor.rgb * Shade(), fog), vColor.a);
 }
 )";
 

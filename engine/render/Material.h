@@ -7,11 +7,12 @@
 #include "engine/core/Color.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathTypes.h"
+#include "engine/render/MainTexture.h"
 
 namespace dv {
 
-// What a renderer reads to draw a surface: a base colour, an emission colour and the offset of
-// the main texture. Shared by the renderers that use it (hold it in a shared_ptr).
+// What a renderer reads to draw a surface: a base colour, an emission colour, and a main
+// texture with its offset. Shared by the renderers that use it (hold it in a shared_ptr).
 class Material {
 public:
     explicit Material(std::string materialName = "Material") : name(std::move(materialName)) {}
@@ -49,6 +50,10 @@ public:
         return Color::Black();
     }
 
+    // The pattern painted over the colour (None by default).
+    MainTexture GetMainTexture() const { return mainTexture; }
+    void SetMainTexture(MainTexture value) { mainTexture = value; }
+
     // Offset of the main texture in texture widths (0..1 repeats), for scrolling surfaces.
     Vector2 MainTextureOffset() const { return mainTextureOffset; }
     void SetMainTextureOffset(const Vector2& value) { mainTextureOffset = value; }
@@ -57,6 +62,7 @@ private:
     std::string name;
     Color color = Color::White();
     Color emissionColor = Color::Black();
+    MainTexture mainTexture = MainTexture::None;
     Vector2 mainTextureOffset{0.0f, 0.0f};
 };
 

@@ -47,6 +47,7 @@ void MeshRenderer::Describe(FieldTable<MeshRenderer>& f) {
     f.Add("mesh", &MeshRenderer::SetKind);
     f.Add("color", &MeshRenderer::SetColor);
     f.Add("emissionColor", &MeshRenderer::SetEmissionColor);
+    f.Add("texture", &MeshRenderer::SetMainTexture);
 }
 
 }  // namespace dv

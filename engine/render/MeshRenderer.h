@@ -31,11 +31,13 @@ public:
     Material& GetMaterial();
 
     // Shortcuts on this renderer's own material, as scene data writes them ("color",
-    // "emissionColor").
+    // "emissionColor", "texture").
     void SetColor(Color value) { GetMaterial().SetColor(value); }
     void SetEmissionColor(Color value) { GetMaterial().SetEmissionColor(value); }
+    void SetMainTexture(MainTexture value) { GetMaterial().SetMainTexture(value); }
 
-    // Fields scene data may set: mesh (a MeshKind name), color, emissionColor.
+    // Fields scene data may set: mesh (a MeshKind name), color, emissionColor, texture (a
+    // MainTexture name).
     static void Describe(FieldTable<MeshRenderer>& f);
 
 private:

@@ -2,18 +2,23 @@
 
 #include "engine/sceneio/ComponentRegistry.h"
 #include "game/gameplay/ButtonManager.h"
+#include "game/gameplay/CutSceneController.h"
 #include "game/gameplay/EnemyCountChecker.h"
+#include "game/gameplay/EnvPatchHandler.h"
 #include "game/gameplay/FallChecker.h"
 #include "game/gameplay/FinishAnimations.h"
 #include "game/gameplay/FreezeWhileOpen.h"
 #include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/GunController.h"
 #include "game/gameplay/GunLook.h"
+#include "game/gameplay/HeliRotorController.h"
 #include "game/gameplay/InputUIHandler.h"
+#include "game/gameplay/LoadCurrentLevel.h"
 #include "game/gameplay/MoveHeliCopterOnTrigger.h"
 #include "game/gameplay/MoveToObject.h"
 #include "game/gameplay/OffImage.h"
 #include "game/gameplay/PanelManager.h"
+#include "game/gameplay/PathController.h"
 #include "game/gameplay/PauseOnBack.h"
 #include "game/gameplay/PausePanel.h"
 #include "game/gameplay/PlayerController.h"
@@ -23,6 +28,9 @@
 #include "game/gameplay/ScreenFader.h"
 #include "game/gameplay/SetJumpPoint.h"
 #include "game/gameplay/Spawner.h"
+#include "game/gameplay/Test.h"
+#include "game/gameplay/TimelineSpeed.h"
+#include "game/gameplay/WaterOffSet.h"
 #include "game/gameplay/WayPointStopper.h"
 
 namespace QX {
@@ -51,6 +59,14 @@ void RegisterGameplayComponents(dv::ComponentRegistry& registry) {
     registry.Register<MoveHeliCopterOnTrigger>("MoveHeliCopterOnTrigger");
     registry.Register<FallChecker>("FallChecker");
     registry.Register<PauseOnBack>("PauseOnBack");
+    registry.Register<CutSceneController>("CutSceneController");
+    registry.Register<TimelineSpeed>("TimelineSpeed");
+    registry.Register<EnvPatchHandler>("EnvPatchHandler");
+    registry.Register<WaterOffSet>("WaterOffSet");
+    registry.Register<HeliRotorController>("HeliRotorController");
+    registry.Register<Test>("Test");
+    registry.Register<PathController>("PathController");
+    registry.Register<LoadCurrentLevel>("LoadCurrentLevel");
 }
 
 }  // namespace QX

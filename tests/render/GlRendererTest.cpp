@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Skybox.h"
@@ -171,6 +173,60 @@ TEST_F(GlRendererTest, LaterCameraPaintsOverItsViewportOnly) {
     EXPECT_EQ(bottomLeft.r, 0);
     EXPECT_EQ(topRight.r, 255);
     EXPECT_EQ(topRight.b, 0);
+}
+
+int Spread(const std::vector<int>& levels) {
+    const auto [low, high] = std::minmax_element(levels.begin(), levels.end());
+    return *high - *low;
+}
+
+int LargestChange(const std::vector<int>& a, const std::vector<int>& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) largest = std::max(largest, std::abs(a[i] - b[i]));
+    return largest;
+}
+
+struct ScrollCase {
+    const char* name;
+    MainTexture texture;
+    float offset;
+    bool patterned;  // the line shows bands
+    bool moved;      // the line differs from the same material at offset 0
+};
+
+TEST_F(GlRendererTest, RipplesFollowTheMaterialsTextureOffsetAndRepeatEveryWidth) {
+    const ScrollCase cases[] = {
+        {"ripples at rest", MainTexture::Ripples, 0.0f, true, false},
+        {"ripples half a band on", MainTexture::Ripples, 0.125f, true, true},
+        {"ripples a whole width on", MainTexture::Ripples, 1.0f, true, false},
+        {"plain colour scrolled", MainTexture::None, 0.125f, false, false},
+    };
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::Black();
+    // A glowing quad 2 m ahead, 3 m wide, lit by its emission alone.
+    MeshRenderer* water = AddBox({0.0f, 0.0f, 2.0f}, 3.0f, Color::Black());
+    water->SetKind(MeshKind::Quad);
+    water->SetEmissionColor(Color::White());
+    // Red levels along a line across the quad from its left edge to its right, one per 5 cm.
+    const auto scanAcross = [this](const RgbaImage& image) {
+        std::vector<int> levels;
+        for (int step = 1; step < 60; ++step) {
+            const Vector3 point{-1.5f + 0.05f * static_cast<float>(step), 0.0f, 2.0f};
+            levels.push_back(PixelAt(image, *camera, point).r);
+        }
+        return levels;
+    };
+    for (const ScrollCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        water->SetMainTexture(row.texture);
+        water->GetMaterial().SetMainTextureOffset({0.0f, 0.0f});
+        const std::vector<int> atRest = scanAcross(DrawFrame());
+        water->GetMaterial().SetMainTextureOffset({row.offset, 0.0f});
+        const std::vector<int> scrolled = scanAcross(DrawFrame());
+        EXPECT_EQ(Spread(scrolled) > 60, row.patterned) << Spread(scrolled);
+        EXPECT_EQ(LargestChange(atRest, scrolled) > 60, row.moved)
+            << LargestChange(atRest, scrolled);
+    }
 }
 
 }  // namespace
