@@ -10,6 +10,7 @@
 #include "game/opponents/FlyingShooter.h"
 #include "game/opponents/MizzileHitEffect.h"
 #include "game/opponents/MoveBullet.h"
+#include "game/opponents/MoveForward.h"
 #include "game/opponents/RagdollHelper.h"
 #include "game/opponents/RefugeeController.h"
 #include "game/opponents/breakableObject.h"
@@ -29,6 +30,7 @@ void RegisterOpponentComponents(dv::ComponentRegistry& registry) {
     registry.Register<RefugeeController>("RefugeeController");
     registry.Register<breakableObject>("breakableObject");
     registry.Register<BreakEffect>("BreakEffect");
+    registry.Register<MoveForward>("MoveForward");
 }
 
 }  // namespace QX
