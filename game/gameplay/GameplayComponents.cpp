@@ -2,6 +2,7 @@
 
 #include "engine/sceneio/ComponentRegistry.h"
 #include "game/gameplay/ButtonManager.h"
+#include "game/gameplay/CameraShake.h"
 #include "game/gameplay/EnemyCountChecker.h"
 #include "game/gameplay/FallChecker.h"
 #include "game/gameplay/FinishAnimations.h"
@@ -51,6 +52,7 @@ void RegisterGameplayComponents(dv::ComponentRegistry& registry) {
     registry.Register<MoveHeliCopterOnTrigger>("MoveHeliCopterOnTrigger");
     registry.Register<FallChecker>("FallChecker");
     registry.Register<PauseOnBack>("PauseOnBack");
+    registry.Register<CameraShake>("CameraShake");
 }
 
 }  // namespace QX
