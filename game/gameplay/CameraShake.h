@@ -24,6 +24,7 @@ public:
 
     // Adds STRESS (0..1; a missile's impact is 0.3) to the running stress, which stays at most 1.
     void InduceStress(float stress);
+    // The stress left, 0..1; it falls by recoverySpeed per second.
     float Stress() const { return trauma; }
 
 protected:

@@ -14,7 +14,8 @@ class FieldTable;
 namespace QX {
 
 // A burning wreck: falls ever faster, drifts forward and tilts nose-down until it meets the
-// ground, then explodes and is gone 1.3 s (real time) later.
+// ground, then explodes and is gone 1.3 s (real time) later. Moved by this script, it wants a
+// kinematic body and a trigger collider to meet static ground (content/prefabs/Wreck.json).
 class DestroyObj : public dv::Behaviour {
 public:
     float smoothTime = 0.3f;     // seconds the fall's smoothing takes to settle

@@ -12,7 +12,8 @@ class FieldTable;
 namespace QX {
 
 // A floating target that bobs while shown and takes six hits of the player's projectiles, half
-// a second apart at least; the sixth hides it.
+// a second apart at least; the sixth hides it. Like a window, it meets the knife in a trigger
+// zone reaching out in front of it (content/prefabs/FloatingTarget.json).
 class FireRateReward : public dv::Behaviour {
 public:
     int hitTimes = 0;

@@ -11,7 +11,9 @@ class FieldTable;
 namespace QX {
 
 // A window and its broken version: the player's projectile breaks it once (the window hides,
-// the broken one shows), and so may any code through Break().
+// the broken one shows), and so may any code through Break(). The thrown knife stops short of
+// what it was thrown at, so the window carries a trigger zone reaching out in front of the pane
+// (content/prefabs/Window.json).
 class GlassBreak : public dv::Behaviour {
 public:
     dv::Ref<dv::GameObject> glass;
@@ -19,6 +21,7 @@ public:
 
     static void Describe(dv::FieldTable<GlassBreak>& f);
 
+    // Hides the window and shows the broken one, the first time only.
     void Break();
     bool IsBroken() const { return broken; }
 

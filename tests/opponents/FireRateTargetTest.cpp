@@ -68,6 +68,18 @@ TEST_F(FireRateTargetTest, TheSixthHitOfThePlayersKnivesHidesItAndItComesBackAtZ
     EXPECT_EQ(Target().hitTimes, 1) << "shown again, it counts from zero";
 }
 
+TEST_F(FireRateTargetTest, ThePrefabTakesTheSixTapsOfAPlayer) {
+    LoadWith({}, {Unit("FloatingTarget", "Floating", {0.0f, 2.4f, 7.0f})});
+    auto& target = *On<QX::FireRateReward>("Floating");
+    for (int tap = 1; tap <= 6; ++tap) {
+        SCOPED_TRACE("tap " + std::to_string(tap));
+        Seconds(0.6f);
+        TapToThrow(Named("Floating")->GetTransform().Position());
+        ASSERT_TRUE(RunUntil([&] { return target.hitTimes == tap % 6; }, 1.0f));
+        EXPECT_EQ(Named("Floating")->ActiveSelf(), tap < 6);
+    }
+}
+
 struct PokeCase {
     const char* name;
     int layer;

@@ -51,6 +51,15 @@ TEST_F(GlassTest, ThePlayersKnifeBreaksTheWindowOnce) {
     EXPECT_TRUE(Intact());
 }
 
+TEST_F(GlassTest, TheWindowPrefabBreaksWhereThePlayerTapsIt) {
+    LoadWith({}, {Unit("Window", "ShopWindow", {0.5f, 2.0f, 6.0f})});
+    ASSERT_TRUE(At("ShopWindow/Pane")->ActiveSelf());
+    TapToThrow(At("ShopWindow/Pane")->GetTransform().Position());
+    ASSERT_TRUE(RunUntil([] { return On<QX::GlassBreak>("ShopWindow")->IsBroken(); }, 1.0f));
+    EXPECT_FALSE(At("ShopWindow/Pane")->ActiveSelf());
+    EXPECT_TRUE(At("ShopWindow/Shards")->ActiveSelf());
+}
+
 TEST_F(GlassTest, SomethingElsePassingThroughLeavesItWhole) {
     LoadWindow();
     for (int layer : {0, 9}) {

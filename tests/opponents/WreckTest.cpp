@@ -12,23 +12,15 @@ namespace {
 
 using nlohmann::json;
 
-// A burning wreck 30 m up, over a thick slab tagged TAG (20 m deep, its top at y = 0). Moved by
-// its own script, the wreck is a kinematic trigger: that is how it meets static ground.
+// The burning wreck prefab 30 m up, over a thick slab tagged TAG (20 m deep, its top at y = 0).
+// Moved by its own script, the wreck is a kinematic trigger: that is how it meets static ground.
 class WreckTest : public OpponentLevel {
 protected:
     void LoadWreck(const std::string& slabTag, const std::string& groundTag = "Ground",
                    float x = 0.0f) {
-        const json wreck = {
-            {"name", "Wreck"},
-            {"position", {x, 30, 60}},
-            {"components",
-             {{{"type", "Rigidbody"}, {"isKinematic", true}, {"useGravity", false}},
-              {{"type", "BoxCollider"}, {"size", {2, 1, 4}}, {"isTrigger", true}},
-              {{"type", "DestroyObj"},
-               {"Ground_tag", groundTag},
-               {"Explosion", {{"ref", "Wreck/Blast"}}},
-               {"FireTrailoff", {{"ref", "Wreck/Fire"}}}}}},
-            {"children", {{{"name", "Blast"}, {"active", false}}, {{"name", "Fire"}}}}};
+        json wreck = Unit("Wreck", "Wreck", {x, 30.0f, 60.0f},
+                          {{"DestroyObj", {{"Ground_tag", groundTag}}}});
+        wreck["rotation"] = {0, 90, 0};  // whatever the data says, it turns to face -z
         const json slab = {{"name", "Slab"},
                            {"tag", slabTag},
                            {"position", {0, -10, 0}},
@@ -36,7 +28,7 @@ protected:
         LoadWith({}, {wreck, slab});
     }
     static Vector3 Where() { return Named("Wreck")->GetTransform().Position(); }
-    static bool Exploded() { return Named("Blast")->ActiveSelf(); }
+    static bool Exploded() { return Named("Explosion")->ActiveSelf(); }
 };
 
 TEST_F(WreckTest, FallsEverFasterDriftsForwardAndTiltsNoseDownToSixtyDegrees) {
@@ -83,7 +75,7 @@ TEST_F(WreckTest, OnlyTheGroundStopsItWithABlastAndItIsGone1Point3RealSecondsLat
         LoadWreck(row.slabTag, row.groundTag);
         // 30 m take about 15 frames.
         ASSERT_EQ(RunUntil([] { return Exploded(); }, 0.5f), row.explodes);
-        EXPECT_EQ(Named("Fire")->ActiveSelf(), !row.explodes);
+        EXPECT_EQ(Named("FireTrail")->ActiveSelf(), !row.explodes);
         if (!row.explodes) {
             EXPECT_LT(Where().y, -20.0f) << "through the slab";
             continue;
@@ -106,8 +98,8 @@ TEST_F(WreckTest, TouchingTheGroundAgainDoesNotExplodeItAgain) {
     LoadWreck("Ground");
     Seconds(0.5f);
     ASSERT_TRUE(Exploded());
-    Named("Blast")->SetActive(false);
-    Named("Fire")->SetActive(true);
+    Named("Explosion")->SetActive(false);
+    Named("FireTrail")->SetActive(true);
     Transform& wreck = Named("Wreck")->GetTransform();
     const Vector3 landed = wreck.Position();
     wreck.SetPosition(landed + Vector3(0, 10, 0));
@@ -115,7 +107,7 @@ TEST_F(WreckTest, TouchingTheGroundAgainDoesNotExplodeItAgain) {
     wreck.SetPosition(landed);
     Frames(3);
     EXPECT_FALSE(Exploded());
-    EXPECT_TRUE(Named("Fire")->ActiveSelf());
+    EXPECT_TRUE(Named("FireTrail")->ActiveSelf());
 }
 
 }  // namespace
