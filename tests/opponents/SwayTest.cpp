@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -68,7 +69,10 @@ TEST_P(SwayTest, BobsByItsDistanceAndRollsThreeDegreesOncePerPeriod) {
 
 INSTANTIATE_TEST_SUITE_P(Waves, SwayTest,
                          ::testing::Values(SwayCase{1.0f, 0.2f}, SwayCase{2.0f, 0.5f},
-                                           SwayCase{4.0f, 0.1f}));
+                                           SwayCase{4.0f, 0.1f}),
+                         [](const auto& row) {
+                             return "Speed" + std::to_string(static_cast<int>(row.param.waveSpeed));
+                         });
 
 }  // namespace
 }  // namespace dv::test
