@@ -2,6 +2,7 @@
 
 #include "engine/sceneio/ComponentRegistry.h"
 #include "game/gameplay/ButtonManager.h"
+#include "game/gameplay/CameraShake.h"
 #include "game/gameplay/CutSceneController.h"
 #include "game/gameplay/EnemyCountChecker.h"
 #include "game/gameplay/EnvPatchHandler.h"
@@ -67,6 +68,7 @@ void RegisterGameplayComponents(dv::ComponentRegistry& registry) {
     registry.Register<Test>("Test");
     registry.Register<PathController>("PathController");
     registry.Register<LoadCurrentLevel>("LoadCurrentLevel");
+    registry.Register<CameraShake>("CameraShake");
 }
 
 }  // namespace QX

@@ -9,7 +9,8 @@ class Prefab;
 
 namespace QX {
 
-// A missile's impact: the player's missile destroys the opponent whose "Hit" zone it enters.
+// A missile's impact: it shakes the camera when it strikes the player, and the player's missile
+// destroys the opponent whose "Hit" zone it enters.
 class MizzileHitEffect : public dv::Behaviour {
 public:
     bool Isplayer = false;
@@ -19,6 +20,7 @@ public:
 
 protected:
     void OnTriggerEnter(dv::Collider& other) override;
+    void OnCollisionEnter(const dv::Collision& collision) override;
 };
 
 }  // namespace QX

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "game/gameplay/MoveToObject.h"
 #include "game/gameplay/PlayerController.h"
+#include "game/gameplay/RayCaster.h"
 #include "game/opponents/EnemyController.h"
 #include "game/profile/Controller.h"
 
@@ -29,7 +30,7 @@ json Level(const std::vector<json>& units, const std::vector<json>& extra) {
           {{{"type", "PlayerController"},
             {"KnifeTemplate", {{"prefab", "Knife"}}},
             {"DummyKnife", {{"ref", "Player/Hand"}}}},
-           {{"type", "RayCaster"}}}},
+           {{"type", "RayCaster"}, {"dummyPos", {{"prefab", "DummyPos"}}}}}},
          {"children", {{{"name", "Hand"}, {"position", {0.2, 2.2, 0.4}}}}}},
         {{"name", "Canvas"},
          {"components", {{{"type", "Canvas"}}}},
@@ -67,6 +68,13 @@ json OpponentLevel::Unit(std::string_view prefab, std::string_view name, const V
 void OpponentLevel::ReleaseAt(GameObject& target, const Vector3& point) {
     // The player's own throw: aim, then the release that the throw animation's event calls.
     Player().ThrowKnife(&target, point);
+    Player().ResetThrowAnim();
+}
+
+void OpponentLevel::TapToThrow(const Vector3& world) {
+    TapAt(ScreenPointOf(world));
+    // What the screen's shoot button and then the throw animation's event call.
+    On<QX::RayCaster>("Player")->OnShoot();
     Player().ResetThrowAnim();
 }
 

@@ -36,6 +36,9 @@ protected:
     // "Group0/Soldier/Hips/Spine"), aimed at its centre, and runs frames until it landed.
     void ThrowAt(std::string_view path);
     void ThrowAt(GameObject& target);
+    // A player's shot: the tap on WORLD's pixel, the ray of the shoot button and the throw's
+    // release, without waiting for the projectile.
+    void TapToThrow(const Vector3& world);
     // Throws without waiting.
     void ReleaseAt(GameObject& target, const Vector3& point);
     // Runs frames until DONE holds or SECONDS passed; false on time-out.
