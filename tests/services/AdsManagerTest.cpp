@@ -152,7 +152,7 @@ TEST_F(AdsManagerTest, ALoadResetsTheBackOffSoTheNextFailureWaitsTwoSecondsAgain
         const std::size_t count = answers.size();
         ASSERT_TRUE(RunUntil([&] { return answers.size() > count; }, 600.0));
     }
-    ASSERT_TRUE(seen()) << "the seeded draw never gave the series; try another seed";
+    ASSERT_TRUE(seen()) << "this draw never gave the series; try another seed";
 
     std::size_t closes = 0;
     for (std::size_t i = 0; i + 1 < answers.size(); ++i) {
