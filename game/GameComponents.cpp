@@ -8,6 +8,8 @@
 #include "game/profile/DialogBox.h"
 #include "game/profile/ProfileComponents.h"
 #include "game/services/AdManager.h"
+#include "game/services/AdMob.h"
+#include "game/services/AdsManager.h"
 #include "game/services/Adscaller_KV.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/Data_KV.h"
@@ -31,6 +33,8 @@ void RegisterServices(dv::ComponentRegistry& registry) {
     registry.Register<XMLReader>("XMLReader");
     registry.Register<MenuAdPage>("MenuAdPage");
     registry.Register<ShowInGameIcon>("ShowInGameIcon");
+    registry.Register<AdsManager>("AdsManager");
+    registry.Register<AdMob>("AdMob");
 }
 
 }  // namespace

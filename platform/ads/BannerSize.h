@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+
+#include "engine/sceneio/EnumName.h"
+
 namespace dv::platform {
 
 // A banner's size class; the values are what scene data stores.
@@ -11,5 +15,16 @@ enum class BannerSize : int {
     Leaderboard = 4,      // 728 x 90
     Adaptive = 5,         // full width, height by the screen
 };
+
+// Scene data may name the value or give its number.
+constexpr auto EnumNames(BannerSize) {
+    using N = dv::EnumName<BannerSize>;
+    return std::array{N{BannerSize::Banner, "Banner"},
+                      N{BannerSize::SmartBanner, "SmartBanner"},
+                      N{BannerSize::MediumRectangle, "MediumRectangle"},
+                      N{BannerSize::IABBanner, "IABBanner"},
+                      N{BannerSize::Leaderboard, "Leaderboard"},
+                      N{BannerSize::Adaptive, "Adaptive"}};
+}
 
 }  // namespace dv::platform
