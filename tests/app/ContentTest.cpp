@@ -27,9 +27,10 @@ TEST(Content, BuildListRegistersTheGameScenesInOrderAndEachLoads) {
     ASSERT_TRUE(SceneBuildList::AddTo(engine.Scenes(), content / "scenes" / "build.json", registry,
                                       prefabs, error))
         << error;
-    const std::vector<std::string> names = {"Boot", "MainMenu", "GamePlay"};
-    ASSERT_EQ(engine.Scenes().BuildCount(), 3);
-    for (int index = 0; index < 3; ++index) {
+    // The consent scene last: the advert facade's LoadUmpScene opens it by name.
+    const std::vector<std::string> names = {"Boot", "MainMenu", "GamePlay", "GoogleUmpScene"};
+    ASSERT_EQ(engine.Scenes().BuildCount(), static_cast<int>(names.size()));
+    for (int index = 0; index < static_cast<int>(names.size()); ++index) {
         const std::string& name = names[static_cast<std::size_t>(index)];
         SCOPED_TRACE(name);
         EXPECT_EQ(engine.Scenes().IndexOf(name), index);

@@ -70,11 +70,6 @@ protected:
         const GameObject* track = Named("MenuMusic");
         return track != nullptr && track->ActiveSelf();
     }
-    static int LinesWith(const LogCapture& log, const std::string& text) {
-        int count = 0;
-        for (const std::string& line : log.Lines()) count += line.find(text) != std::string::npos;
-        return count;
-    }
 };
 
 TEST_F(LoadingTest, TheBarMovesByTheFormulaAndLandsOnTheLoadPlusATenth) {
@@ -122,7 +117,6 @@ TEST_F(LoadingTest, EachWayFillsTheBarShowsTheAdvertOnceAndStartsTheSceneNearlyF
         QX::SoundController::Instance->PlayMusic(-1);
         const std::int64_t mark = LastEventId();
         watch.readings.clear();
-        LogCapture log;
         if (way.fromMenu) {
             ASSERT_TRUE(Press("Canvas/MainScreen/PlayButton"));
         } else {
@@ -156,7 +150,9 @@ TEST_F(LoadingTest, EachWayFillsTheBarShowsTheAdvertOnceAndStartsTheSceneNearlyF
             << readings.back().percentage;
         EXPECT_EQ(readings[readings.size() - 2].fill < 0.99f, true) << "it switched at once";
         EXPECT_EQ(adShownAt, firstPastHalf);
-        EXPECT_EQ(LinesWith(log, "No advert facade: the \"Loading\" interstitial skipped"), 1);
+        const std::vector<std::string> asked = SentNames("gameanalytics", mark);
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), "ADS_INTER_Loading"), 1)
+            << "one interstitial asked for on the way";
 
         // Only the way to the menu starts its music.
         EXPECT_EQ(MusicPlaying(), std::string(way.to) == "MainMenu");

@@ -20,7 +20,6 @@ namespace dv::test {
 namespace {
 
 using QX::Controller;
-using QX::RewardedAdOutcome;
 
 class WinRewardTest : public WonLevelFixture {
 protected:
@@ -71,7 +70,7 @@ TEST_F(WinRewardTest, TheNeedlesBandSetsTheOfferAndTheAdvertsPay) {
         EXPECT_EQ(TextAt("WinPanel/WatchAdButton/Amount"), c.band ? Amount(200 * *c.band) : swung);
 
         Press("WinPanel/WatchAdButton");
-        Frames(2);
+        ASSERT_TRUE(WatchAdvertToTheEnd());
         EXPECT_EQ(Cash(), 1000 + 200 * c.paidTimesBase);
         const std::string shown = Amount(200 * c.band.value_or(1));
         EXPECT_EQ(TextAt("WinPanel/Reward/Amount"), shown);
@@ -98,20 +97,21 @@ TEST_F(WinRewardTest, OpeningReportsTheCompletedLevelAndTheScreen) {
 struct ChoiceCase {
     const char* name;
     const char* button;
-    RewardedAdOutcome outcome;
+    double fill;      // of both advert networks; 0: nothing to show
+    bool closeEarly;  // the video is closed before its reward
     bool reportsNoThanks;
 };
 
 TEST_F(WinRewardTest, EitherChoicePaysOnceAndGivesWayToTheProgression) {
     const ChoiceCase cases[] = {
-        {"declined", "WinPanel/NoThanksButton", RewardedAdOutcome::Rewarded, true},
-        {"advert not finished", "WinPanel/WatchAdButton", RewardedAdOutcome::Failed, false},
-        {"no advert", "WinPanel/WatchAdButton", RewardedAdOutcome::Unavailable, false},
+        {"declined", "WinPanel/NoThanksButton", 1.0, false, true},
+        {"advert not finished", "WinPanel/WatchAdButton", 1.0, true, false},
+        {"no advert", "WinPanel/WatchAdButton", 0.0, false, false},
     };
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.name);
+        UseAdverts(c.fill);
         Controller::Instance->SetCash(100);
-        rewardedAds.SetOutcome(c.outcome);
         ASSERT_TRUE(LoadAndWin(0));
         // The decline shows after 3 s of real time, even with the game's time standing.
         Time::SetTimeScale(0.0f);
@@ -120,24 +120,28 @@ TEST_F(WinRewardTest, EitherChoicePaysOnceAndGivesWayToTheProgression) {
         Seconds(0.2f);
         EXPECT_TRUE(Shown("WinPanel/NoThanksButton"));
         const std::int64_t mark = LastEventId();
-        const int requests = rewardedAds.RequestCount();
+        const int shown = RewardedShown();
 
         Press(c.button);
+        if (c.closeEarly) EXPECT_TRUE(CloseAdvertEarly());
         Press("WinPanel/WatchAdButton");
         Press("WinPanel/NoThanksButton");
-        EXPECT_EQ(rewardedAds.RequestCount() - requests, c.reportsNoThanks ? 0 : 1)
-            << "later taps are ignored";
+        const bool videoPlayed = !c.reportsNoThanks && c.fill > 0.0;
+        EXPECT_EQ(RewardedShown() - shown, videoPlayed ? 1 : 0) << "later taps are ignored";
         EXPECT_EQ(Cash(), 200) << "the base reward only";
         EXPECT_EQ(Contains(SentNames("gameanalytics", mark), "QX_BTN_NoThanksBtn"),
                   c.reportsNoThanks);
         EXPECT_EQ(Shown("WinPanel/LevelCompleteAd"), c.reportsNoThanks);
-        Seconds(1.6f);
+        // The switch is timed from the choice, whatever the advert did meanwhile.
+        Seconds(c.closeEarly ? 1.6f - 0.25f : 1.6f);
         EXPECT_TRUE(Shown("WinPanel"));
         EXPECT_FALSE(Shown("ProgressionPanel"));
         Seconds(0.2f);
         EXPECT_FALSE(Shown("WinPanel"));
         EXPECT_TRUE(Shown("ProgressionPanel"));
         Time::SetTimeScale(1.0f);
+        // A declined win shows its level-complete interstitial over the panels: let it end.
+        if (AdvertShowing()) EXPECT_TRUE(WatchAdvertToTheEnd());
     }
 }
 
@@ -145,10 +149,12 @@ TEST_F(WinRewardTest, AnAdvertThatAnswersAfterTheSwitchStillPays) {
     Controller::Instance->SetCash(0);
     ASSERT_TRUE(LoadAndWin(0));
     HoldNeedle(0.0f);
-    rewardedAds.SetOutcome(RewardedAdOutcome::Unavailable);
     Press("WinPanel/WatchAdButton");
+    // Closed before its reward: the advert layer answers nothing by itself here.
+    ASSERT_TRUE(CloseAdvertEarly());
     Seconds(2.0f);
     ASSERT_FALSE(Shown("WinPanel"));
+    EXPECT_EQ(Cash(), 100) << "nothing yet";
     // The facade's answer comes late, while the progression runs; a second answer pays nothing.
     Controller::Instance->ActionVideo(true);
     Controller::Instance->ActionVideo(true);
