@@ -7,6 +7,8 @@
 #include "game/profile/Controller.h"
 #include "game/profile/DialogBox.h"
 #include "game/profile/ProfileComponents.h"
+#include "game/services/AdMob.h"
+#include "game/services/AdsManager.h"
 #include "game/services/Adscaller_KV.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/Data_KV.h"
@@ -23,6 +25,8 @@ void RegisterServices(dv::ComponentRegistry& registry) {
     registry.Register<firebasecall>("firebasecall");
     registry.Register<Data_KV>("Data_KV");
     registry.Register<Adscaller_KV>("Adscaller_KV");
+    registry.Register<AdsManager>("AdsManager");
+    registry.Register<AdMob>("AdMob");
 }
 
 }  // namespace

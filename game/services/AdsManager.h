@@ -127,6 +127,7 @@ private:
     void Listen(SignalType& signal, Listener listener);
 
     std::vector<std::function<void()>> disconnects;
+    dv::platform::MediationSdk* listenedSdk = nullptr;  // the SDK DISCONNECTS belong to
     bool reportedMissingSdk = false;
 };
 
