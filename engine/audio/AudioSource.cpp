@@ -76,7 +76,8 @@ float AudioSource::ClampedPitch() const {
 
 float AudioSource::Gain(const AudioSystem& system) const {
     if (mute) return 0.0f;
-    return std::clamp(volume, 0.0f, 1.0f) * system.GroupVolume(outputGroup) * system.MasterVolume();
+    return std::clamp(volume, 0.0f, 1.0f) * system.GroupVolume(outputGroup) *
+           system.MasterVolume() * system.DuckVolume();
 }
 
 void AudioSource::Play() {

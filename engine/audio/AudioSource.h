@@ -18,7 +18,8 @@ class FieldTable;
 
 // Plays clips on its object through the AudioSystem: one main clip (Play) and any number of
 // overlapping one-shots (PlayOneShot). Heard at volume × the output group's level × the
-// master level, or not at all while muted; changes to the fields apply on the next frame.
+// master level × the duck level, or not at all while muted; changes to the fields apply on the next
+// frame.
 //
 // State rules:
 // - Play starts the clip from its beginning, replacing the main clip if it was playing or

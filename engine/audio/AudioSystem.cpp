@@ -71,6 +71,10 @@ void AudioSystem::SetMasterVolume(float value) {
     masterVolume = std::clamp(value, 0.0f, 1.0f);
 }
 
+void AudioSystem::SetDuckVolume(float factor) {
+    duckVolume = std::clamp(factor, 0.0f, 1.0f);
+}
+
 void AudioSystem::AddSource(AudioSource& source) {
     if (std::find(sources.begin(), sources.end(), &source) == sources.end()) {
         sources.push_back(&source);

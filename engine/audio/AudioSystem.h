@@ -41,6 +41,10 @@ public:
     // Linear level 0..1 over every source: the game's sound switch.
     float MasterVolume() const { return masterVolume; }
     void SetMasterVolume(float value);
+    // Linear factor 0..1 over the master level (1 = no duck): a full-screen advert lowers the
+    // game's sound with it and restores 1 after, leaving the player's master switch alone.
+    float DuckVolume() const { return duckVolume; }
+    void SetDuckVolume(float factor);
 
     // Engine side, called by AudioSource when it becomes enabled-and-active and stops being so.
     void AddSource(AudioSource& source);
@@ -55,6 +59,7 @@ private:
     std::map<std::string, AudioMixerGroup, std::less<>> groups;
     std::vector<AudioSource*> sources;
     float masterVolume = 1.0f;
+    float duckVolume = 1.0f;
 };
 
 }  // namespace dv

@@ -79,6 +79,46 @@ TEST_F(MixTest, LevelChangesReachAPlayingSourceNextFrame) {
     EXPECT_NEAR(Listen(10), 0.5f * fullRms, 0.01f * fullRms);
 }
 
+TEST_F(MixTest, DuckLowersEverySourceAndRestores) {
+    AudioSource* music = MakeSource(Hum(2.0f), true, true);
+    music->outputGroup = "Music";
+    audio.Group("Music").SetVolume(0.5f);
+    engine.Tick();
+    EXPECT_NEAR(Listen(10), 0.5f * fullRms, 0.01f * fullRms);
+
+    struct Case {
+        const char* name;
+        float duck;
+        float expected;  // DuckVolume() after setting it
+    };
+    const Case cases[] = {
+        {"quarter", 0.25f, 0.25f},
+        {"silent", 0.0f, 0.0f},
+        {"below 0 is clamped", -2.0f, 0.0f},
+        {"above 1 is clamped", 4.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        audio.SetDuckVolume(c.duck);
+        EXPECT_EQ(audio.DuckVolume(), c.expected);
+        engine.Tick();  // pushed to the playing voice, then past the mixer's gain ramp
+        EXPECT_NEAR(Listen(10), c.expected * 0.5f * fullRms, 0.01f * fullRms + 1e-5f);
+    }
+
+    music->Stop();
+    audio.SetDuckVolume(0.25f);
+    AudioSource* effect = MakeSource(nullptr, false);
+    effect->PlayOneShot(Hum(1.0f));
+    engine.Tick();
+    EXPECT_NEAR(Listen(10), 0.25f * fullRms, 0.01f * fullRms)
+        << "a sound started while ducked starts ducked";
+    EXPECT_EQ(audio.MasterVolume(), 1.0f) << "the duck leaves the player's master level alone";
+
+    audio.SetDuckVolume(1.0f);
+    engine.Tick();
+    EXPECT_NEAR(Listen(10), fullRms, 0.01f * fullRms) << "restored";
+}
+
 TEST_F(MixTest, OneShotsOverlap) {
     AudioSource* source = MakeSource(nullptr, false);
     source->PlayOneShot(Hum(1.0f, 0.2f));
