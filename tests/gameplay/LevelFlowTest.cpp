@@ -265,7 +265,9 @@ TEST_F(LevelFlowTest, SkipForARewardedVideoAdvancesTheSavedLevelOnce) {
         Manager().ClickOnSkipLevel();
         Frames(2);
         EXPECT_EQ(AdvertShowing(), !c.leaves);
-        if (AdvertShowing()) EXPECT_TRUE(CloseAdvertEarly());
+        if (AdvertShowing()) {
+            EXPECT_TRUE(CloseAdvertEarly());
+        }
         EXPECT_EQ(RewardedShown() - shownBefore, c.leaves ? 1 : 2);
         EXPECT_EQ(Controller::Instance->CurrentLevel(), c.levelAfter);
         EXPECT_EQ(ActiveScene(), "GamePlay");

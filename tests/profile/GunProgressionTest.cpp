@@ -180,7 +180,9 @@ TEST_F(GunProgressionTest, EveryButtonLeavesAtOnceAndAClaimGrantsTheGunLater) {
         Seconds(5.0f);
         Press(std::string("ProgressionPanel/") + c.button);
         EXPECT_TRUE(Shown("Loading")) << "the way out starts at once, before any reward";
-        if (c.closeEarly) EXPECT_TRUE(CloseAdvertEarly());
+        if (c.closeEarly) {
+            EXPECT_TRUE(CloseAdvertEarly());
+        }
         // The claim's video and the loading screen's interstitial play on the way.
         EXPECT_TRUE(FramesUntilScene("MainMenu", 6.0f));
         Frames(2);

@@ -123,7 +123,9 @@ TEST_F(WinRewardTest, EitherChoicePaysOnceAndGivesWayToTheProgression) {
         const int shown = RewardedShown();
 
         Press(c.button);
-        if (c.closeEarly) EXPECT_TRUE(CloseAdvertEarly());
+        if (c.closeEarly) {
+            EXPECT_TRUE(CloseAdvertEarly());
+        }
         Press("WinPanel/WatchAdButton");
         Press("WinPanel/NoThanksButton");
         const bool videoPlayed = !c.reportsNoThanks && c.fill > 0.0;
@@ -141,7 +143,9 @@ TEST_F(WinRewardTest, EitherChoicePaysOnceAndGivesWayToTheProgression) {
         EXPECT_TRUE(Shown("ProgressionPanel"));
         Time::SetTimeScale(1.0f);
         // A declined win shows its level-complete interstitial over the panels: let it end.
-        if (AdvertShowing()) EXPECT_TRUE(WatchAdvertToTheEnd());
+        if (AdvertShowing()) {
+            EXPECT_TRUE(WatchAdvertToTheEnd());
+        }
     }
 }
 

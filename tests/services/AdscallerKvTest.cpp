@@ -34,7 +34,9 @@ protected:
     bool SwitchOnAndWatch(GameObject& panel) {
         panel.SetActive(true);
         const bool shown = FramesUntil([this] { return AdvertShowing(); }, 0.5f);
-        if (shown) EXPECT_TRUE(WatchAdvertToTheEnd());
+        if (shown) {
+            EXPECT_TRUE(WatchAdvertToTheEnd());
+        }
         panel.SetActive(false);
         return shown;
     }

@@ -102,17 +102,19 @@ void GameServicesFixture::UseAdverts(double fill, double appOpenFill) {
         std::make_unique<platform::LocalMediationSdk>(QuickNetwork("mediation", fill, appOpenFill));
     mobileAds =
         std::make_unique<platform::LocalMobileAdsSdk>(QuickNetwork("mobile", fill, appOpenFill));
-    mediation->RewardedDisplayed.Connect(
+    mediation->RewardedDisplayed.AddListener(
         [this](const std::string&, const platform::MediationAdInfo&) { ++rewardedShown; });
     services.mediation = mediation.get();
     services.mobileAds = mobileAds.get();
-    if (restart) EXPECT_TRUE(StartAdverts());
+    if (restart) {
+        EXPECT_TRUE(StartAdverts());
+    }
 }
 
 bool GameServicesFixture::StartAdverts() {
     adverts = GameObject::Create("AdsManager");
-    QX::AdMob* second = adverts->AddComponent<QX::AdMob>();
-    adverts->AddComponent<QX::AdsManager>()->adMob = second;
+    QX::AdMob* own = adverts->AddComponent<QX::AdMob>();
+    adverts->AddComponent<QX::AdsManager>()->adMob = own;
     const bool filling = mediation->Options().Format(platform::AdFormat::Rewarded).fill > 0.0;
     // Nothing to fill: the rewarded load has answered (and failed) on both networks.
     return FramesUntil(
