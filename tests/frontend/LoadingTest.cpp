@@ -57,15 +57,22 @@ protected:
     LoadingWatch& watch = engine.AddSystem<LoadingWatch>();
 
     // Runs frames, reading SCREEN after each, until the active scene is NAME or SECONDS of
-    // frames have passed.
+    // frames have passed. Frames under a full-screen advert, which holds the screen, are
+    // counted in advertFrames instead.
     void ReadUntilScene(const char* path, std::string_view name, float seconds) {
         watch.Watch(*At(path)->GetComponent<QX::Loading>());
+        advertFrames = 0;
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
             engine.Tick();
             if (engine.Scenes().Active().Name() == name) return;
-            watch.Read();
+            if (AdvertShowing()) {
+                ++advertFrames;
+            } else {
+                watch.Read();
+            }
         }
     }
+    int advertFrames = 0;
     static bool MusicPlaying() {
         const GameObject* track = Named("MenuMusic");
         return track != nullptr && track->ActiveSelf();
@@ -153,6 +160,7 @@ TEST_F(LoadingTest, EachWayFillsTheBarShowsTheAdvertOnceAndStartsTheSceneNearlyF
         const std::vector<std::string> asked = SentNames("gameanalytics", mark);
         EXPECT_EQ(std::count(asked.begin(), asked.end(), "ADS_INTER_Loading"), 1)
             << "one interstitial asked for on the way";
+        EXPECT_GT(advertFrames, 20) << "and it played, holding the bar";
 
         // Only the way to the menu starts its music.
         EXPECT_EQ(MusicPlaying(), std::string(way.to) == "MainMenu");

@@ -16,6 +16,7 @@
 #include "game/gameplay/Spawner.h"
 #include "game/profile/Controller.h"
 #include "game/profile/GlobalConstant.h"
+#include "game/services/AdsManager.h"
 #include "tests/gameplay/FlowLevel.h"
 #include "tests/support/RecordedBrowser.h"
 #include "tests/support/ScopedSettings.h"
@@ -210,7 +211,12 @@ TEST_F(LevelFlowTest, PauseAndResumeButtonsSwitchTheStateNotTheTimeScale) {
     TapAt(kPausePixel);
     EXPECT_EQ(Manager().currentGameState, GameState::Pause);
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
-    EXPECT_EQ(SentNames("gameanalytics", mark), std::vector<std::string>{"QX_BTN_PauseBtn"});
+    // The pause asks for its interstitial first; it plays over the pause panel.
+    const std::vector<std::string> sent = {"ADS_INTER_Pause", "QX_BTN_PauseBtn"};
+    EXPECT_EQ(SentNames("gameanalytics", mark), sent);
+    ASSERT_TRUE(WatchAdvertToTheEnd());
+    EXPECT_TRUE(mediation->IsBannerVisible(QX::AdsManager::Insatance->simpleBannerAdUnitId))
+        << "the pause shows the banner";
     TapAt(kResumePixel);
     EXPECT_EQ(Manager().currentGameState, GameState::Playing);
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -108,7 +109,14 @@ TEST_F(BootSceneTest, TheServicesItKeepsAcrossLoadsRunWhileALevelIsPaused) {
     ASSERT_TRUE(Load("Boot"));
     engine.Tick();
     const auto& kept = engine.Scenes().Persistent().RootObjects();
-    ASSERT_EQ(kept.size(), 7u);
+    // Beside them, the local advert networks keep their own objects (their tickers, banners).
+    std::set<std::string> named;
+    for (const GameObject* object : kept) {
+        if (!object->Name().starts_with("Local")) named.insert(object->Name());
+    }
+    EXPECT_EQ(named,
+              (std::set<std::string>{"AdsManager", "AnalyticsManager", "AudioManager", "Controller",
+                                     "Data_KV", "SoundController", "firebasecall"}));
     engine.SetPaused(true);
     for (const GameObject* service : kept) {
         EXPECT_FALSE(service->IsHeldByPause()) << service->Name();

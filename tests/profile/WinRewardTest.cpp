@@ -26,6 +26,15 @@ protected:
     ~WinRewardTest() override { Time::SetTimeScale(1.0f); }
 
     static int Cash() { return Controller::Instance->Cash(); }
+    // Runs SECONDS of frames in which no full-screen advert held the level: an advert pauses
+    // the panels' delays while it plays.
+    void SecondsOfLevel(float seconds) {
+        const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
+        for (int counted = 0; counted < frames;) {
+            Frames(1);
+            if (!AdvertShowing()) ++counted;
+        }
+    }
     // AMOUNT as the panel shows it: "1,200".
     static std::string Amount(int amount) {
         return Controller::GetArrangeAmount(std::to_string(amount));
@@ -134,18 +143,16 @@ TEST_F(WinRewardTest, EitherChoicePaysOnceAndGivesWayToTheProgression) {
         EXPECT_EQ(Contains(SentNames("gameanalytics", mark), "QX_BTN_NoThanksBtn"),
                   c.reportsNoThanks);
         EXPECT_EQ(Shown("WinPanel/LevelCompleteAd"), c.reportsNoThanks);
-        // The switch is timed from the choice, whatever the advert did meanwhile.
-        Seconds(c.closeEarly ? 1.6f - 0.25f : 1.6f);
+        // The switch is timed from the choice, in the level's time: a declined win's
+        // level-complete interstitial, or the video closed early, holds it while it shows.
+        SecondsOfLevel(1.6f);
         EXPECT_TRUE(Shown("WinPanel"));
         EXPECT_FALSE(Shown("ProgressionPanel"));
-        Seconds(0.2f);
+        EXPECT_FALSE(AdvertShowing());
+        SecondsOfLevel(0.2f);
         EXPECT_FALSE(Shown("WinPanel"));
         EXPECT_TRUE(Shown("ProgressionPanel"));
         Time::SetTimeScale(1.0f);
-        // A declined win shows its level-complete interstitial over the panels: let it end.
-        if (AdvertShowing()) {
-            EXPECT_TRUE(WatchAdvertToTheEnd());
-        }
     }
 }
 
@@ -193,7 +200,7 @@ TEST_F(WinRewardTest, AWonLevelPaysAdvancesTheSavedLevelAndReturnsToTheMenu) {
 
     Seconds(3.0f);
     Press("WinPanel/NoThanksButton");
-    Seconds(1.9f);
+    SecondsOfLevel(1.9f);
     ASSERT_TRUE(Shown("ProgressionPanel"));
     EXPECT_EQ(Controller::Instance->CurrentLevel(), 1);
     Frames(90);
