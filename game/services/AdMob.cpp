@@ -254,7 +254,7 @@ void AdMob::RequestBannerAd() {
     ReleaseBannerView();
     dv::platform::MobileAdsSdk* sdk = Sdk();
     if (sdk == nullptr) return;
-    // Always the standard size at the top right: the derived specs were never applied.
+    // Always the standard size at the top right: the derived positions and sizes stay unused.
     bannerView = sdk->CreateBanner(bannerID, MobileAdSize::Banner(), MobileAdPosition::TopRight);
     if (!bannerView) return;
     RegisterBannerHandlers(*bannerView);

@@ -74,6 +74,7 @@ void LocalAdScreen::Build() {
 
 void LocalAdScreen::Open(FullScreenAd value) {
     ad = std::move(value);
+    ad.lengthSeconds = std::max(0.0, ad.lengthSeconds);
     ad.closableAfterSeconds = std::clamp(ad.closableAfterSeconds, 0.0, ad.lengthSeconds);
     open = true;
     ended = false;

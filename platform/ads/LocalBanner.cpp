@@ -1,5 +1,7 @@
 #include "platform/ads/LocalBanner.h"
 
+#include <spdlog/spdlog.h>
+
 #include <utility>
 
 #include "engine/core/Engine.h"
@@ -12,14 +14,20 @@ namespace dv::platform {
 LocalBanner::LocalBanner(LocalAdNetwork& adNetwork, AdFormat adFormat, const std::string& unit,
                          const BannerPlacement& placement, Events bannerEvents)
     : network(adNetwork), format(adFormat), events(std::move(bannerEvents)) {
+    if (!Engine::Exists()) {
+        spdlog::error("The local {} banner {} needs a running engine to draw",
+                      network.Options().name, unit);
+        return;
+    }
     std::weak_ptr<const bool> banner = alive;
-    view = &LocalBannerView::Create("LocalBanner(" + unit + ")", placement, network.Options().name,
-                                    [this, banner] {
-                                        if (!banner.lock()) return;
-                                        network.Post([this, banner] {
-                                            if (banner.lock() && events.clicked) events.clicked();
-                                        });
-                                    });
+    // A tap is the game's input; the click reaches the SDK's listeners in a later frame.
+    auto tapped = [this, banner] {
+        if (!banner.lock()) return;
+        network.Post([this, banner] {
+            if (banner.lock() && events.clicked) events.clicked();
+        });
+    };
+    view = &LocalBannerView::Create(network.Options().name, unit, placement, std::move(tapped));
 }
 
 LocalBanner::~LocalBanner() {

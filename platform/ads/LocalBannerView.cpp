@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,17 +14,33 @@
 
 namespace dv::platform {
 
-LocalBannerView& LocalBannerView::Create(const std::string& name, const BannerPlacement& placement,
-                                         const std::string& network, std::function<void()> tapped) {
-    GameObject& root = OverlayUi::CreateRoot(name, kSortingOrder);
+LocalBannerView& LocalBannerView::Create(const std::string& network, const std::string& unit,
+                                         const BannerPlacement& placement,
+                                         std::function<void()> tapped) {
+    GameObject& root =
+        OverlayUi::CreateRoot("LocalBanner(" + network + ", " + unit + ")", kSortingOrder);
     auto* view = root.AddComponent<LocalBannerView>();
+    view->network = network;
+    view->unit = unit;
     view->tapped = std::move(tapped);
-    view->Build(placement, network);
+    view->Build(placement);
     root.SetActive(false);
     return *view;
 }
 
-void LocalBannerView::Build(const BannerPlacement& placement, const std::string& network) {
+LocalBannerView* LocalBannerView::Find(const std::string& network, const std::string& unit) {
+    if (!Engine::Exists()) return nullptr;
+    LocalBannerView* found = nullptr;
+    for (LocalBannerView* view : Object::FindObjectsOfType<LocalBannerView>(true)) {
+        if (view->network != network || view->unit != unit) continue;
+        if (view->GetGameObject().IsDestroyRequested()) continue;
+        if (view->IsShown()) return view;
+        if (found == nullptr) found = view;
+    }
+    return found;
+}
+
+void LocalBannerView::Build(const BannerPlacement& placement) {
     GameObject& root = GetGameObject();
     const Vector2 anchor = placement.anchor;
     const float height = static_cast<float>(placement.heightDp) * kCanvasUnitsPerDp;

@@ -26,9 +26,11 @@ public:
     // 1080-unit canvas.
     static constexpr float kCanvasUnitsPerDp = 1.125f;
 
-    // Builds the view, hidden, on a root canvas object NAME.
-    static LocalBannerView& Create(const std::string& name, const BannerPlacement& placement,
-                                   const std::string& network, std::function<void()> tapped);
+    // Builds the view of NETWORK's banner for UNIT, hidden, on a root canvas object of its own.
+    static LocalBannerView& Create(const std::string& network, const std::string& unit,
+                                   const BannerPlacement& placement, std::function<void()> tapped);
+    // NETWORK's view for UNIT that is shown, else one that is not; nullptr when there is none.
+    static LocalBannerView* Find(const std::string& network, const std::string& unit);
 
     void SetShown(bool shown);
     bool IsShown() const;
@@ -39,8 +41,10 @@ public:
     bool Tap();
 
 private:
-    void Build(const BannerPlacement& placement, const std::string& network);
+    void Build(const BannerPlacement& placement);
 
+    std::string network;
+    std::string unit;
     std::function<void()> tapped;
     Image* strip = nullptr;
     GameObject* creative = nullptr;

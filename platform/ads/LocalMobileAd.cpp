@@ -38,11 +38,12 @@ void LocalMobileAd::Show(std::function<void(const AdReward&)> onReward) {
         Raise([](LocalMobileAd& ad) { ad.ShowFailed.Invoke(kAlreadyShown); });
         return;
     }
-    shown = true;
+    // A screen taken by another advert spends nothing; a show that fails spends the advert.
     if (LocalAdNetwork::AnyFullScreenOpen()) {
         Raise([](LocalMobileAd& ad) { ad.ShowFailed.Invoke(kScreenBusy); });
         return;
     }
+    shown = true;
     if (served->DrawShowFailure(format)) {
         Raise([error = served->Format(format).showError](LocalMobileAd& ad) {
             ad.ShowFailed.Invoke(error);

@@ -28,7 +28,10 @@ const AdNetworkOptions& LocalMobileAdsSdk::Options() const {
 }
 
 void LocalMobileAdsSdk::Initialize(std::function<void()> done) {
-    network->Post([this, done = std::move(done)] {
+    // The network may outlive this SDK while the game keeps a banner view of it.
+    std::weak_ptr<const bool> sdk = alive;
+    network->Post([this, sdk, done = std::move(done)] {
+        if (!sdk.lock()) return;
         initialized = true;
         if (done) done();
     });
@@ -116,6 +119,22 @@ LocalAdScreen* LocalMobileAdsSdk::FullScreen() const {
 bool LocalMobileAdsSdk::PressFullScreenClose() {
     LocalAdScreen* screen = FullScreen();
     return screen != nullptr && screen->PressClose();
+}
+
+bool LocalMobileAdsSdk::IsBannerVisible(const std::string& unit) const {
+    const LocalBannerView* view = LocalBannerView::Find(network->Options().name, unit);
+    return view != nullptr && view->IsShown();
+}
+
+std::optional<Rect> LocalMobileAdsSdk::BannerRect(const std::string& unit) const {
+    const LocalBannerView* view = LocalBannerView::Find(network->Options().name, unit);
+    if (view == nullptr) return std::nullopt;
+    return view->CreativeRect();
+}
+
+bool LocalMobileAdsSdk::TapBanner(const std::string& unit) {
+    LocalBannerView* view = LocalBannerView::Find(network->Options().name, unit);
+    return view != nullptr && view->Tap();
 }
 
 }  // namespace dv::platform

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Rect.h"
 #include "platform/ads/AdFormat.h"
 #include "platform/ads/AdNetworkOptions.h"
 #include "platform/ads/MobileAdsSdk.h"
@@ -59,6 +60,11 @@ public:
     bool IsFullScreenShowing() const { return FullScreen() != nullptr; }
     // Presses the showing advert's close button; false when none shows or it has no button yet.
     bool PressFullScreenClose();
+    // A banner view of UNIT is drawn now; the rectangle of the drawn one (else of one that is
+    // not) in canvas units; a tap on the drawn one (false when none is drawn).
+    bool IsBannerVisible(const std::string& unit) const;
+    std::optional<Rect> BannerRect(const std::string& unit) const;
+    bool TapBanner(const std::string& unit);
 
 private:
     void Load(AdFormat format, bool rewarded, const std::string& unit, const std::string& keyword,
@@ -71,6 +77,7 @@ private:
     bool pauseOnBackground = false;
     std::string lastKeyword;
     std::string lastUnit;
+    std::shared_ptr<const bool> alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace dv::platform

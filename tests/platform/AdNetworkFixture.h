@@ -19,7 +19,7 @@ namespace dv::test {
 // The real engine loop (fixed 1/60 s frames) with input on a 1080 x 1920 screen, the UI's
 // event system and a silent audio system: what a local advert network runs in headless.
 class AdNetworkFixture : public ::testing::Test {
-protected:
+public:
     static constexpr int kFramesPerSecond = 60;
 
     AdNetworkFixture() { input.SetScreenSize(1080, 1920); }
@@ -36,7 +36,9 @@ protected:
         options.Format(platform::AdFormat::Rewarded).lengthSeconds = 15.0;
         return options;
     }
-    // A tap at the centre of RECT (canvas units; the screen is the canvas here).
+
+protected:
+    // A tap at the screen point (X, Y), pixels from the bottom left, within one frame.
     void TapAt(float x, float y) {
         input.PointerDown({x, y});
         input.PointerUp({x, y});

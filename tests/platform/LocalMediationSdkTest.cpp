@@ -9,9 +9,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/ads/LocalAdNetwork.h"
 #include "platform/ads/LocalAdScreen.h"
 #include "tests/platform/AdNetworkFixture.h"
+#include "tests/support/CodeSceneSource.h"
 #include "tests/support/ScopedSettings.h"
 
 namespace dv::platform {
@@ -231,6 +234,8 @@ TEST_F(LocalMediationSdkTest, AFullScreenAdvertHoldsTheGameAndDucksItsSoundUntil
     RunSeconds(3.0);
     EXPECT_EQ(game->frames, before) << "the level holds under the advert";
     EXPECT_TRUE(sdk.IsFullScreenShowing()) << "the back button does not close it";
+    TapAt(300.0f, 700.0f);
+    EXPECT_TRUE(EventSystem::PointerOverUI()) << "a tap under the advert never reaches the world";
 
     // The game's own pause, taken under the advert, outlasts it.
     engine.SetPaused(true);
@@ -379,6 +384,84 @@ TEST_F(LocalMediationSdkTest, TheBannerReloadsOnItsOwnAndPaysForEachAdvertShown)
                           "BannerLoaded " + kBanner, "BannerRevenuePaid " + kBanner}));
     const Rect rect = sdk.BannerRect(kBanner).value_or(Rect{});
     EXPECT_FLOAT_EQ(rect.Max().y, 1920.0f) << "at the top";
+}
+
+TEST_F(LocalMediationSdkTest, StartsInALaterFrameWithItsKey) {
+    LocalMediationSdk sdk(Options("mediation"));
+    int started = 0;
+    sdk.OnInitialized.AddListener([&] { ++started; });
+    sdk.SetSdkKey("key");
+    sdk.Initialize();
+    EXPECT_EQ(started, 0);
+    engine.Tick();
+    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(sdk.IsInitialized());
+    EXPECT_EQ(sdk.SdkKey(), "key");
+}
+
+TEST_F(LocalMediationSdkTest, TheMediumRectangleShowsAndHidesAtItsSize) {
+    LocalMediationSdk sdk(Options("mediation"));
+    sdk.CreateMRec("ENTER_MREC_AD_UNIT_ID_HERE", BannerPosition::TopLeft);
+    sdk.ShowMRec("ENTER_MREC_AD_UNIT_ID_HERE");
+    RunSeconds(1.1);
+    EXPECT_TRUE(sdk.IsBannerVisible("ENTER_MREC_AD_UNIT_ID_HERE"));
+    const Rect rect = sdk.BannerRect("ENTER_MREC_AD_UNIT_ID_HERE").value_or(Rect{});
+    EXPECT_FLOAT_EQ(rect.width, 300.0f * 1.125f);
+    EXPECT_FLOAT_EQ(rect.height, 250.0f * 1.125f);
+    EXPECT_FLOAT_EQ(rect.x, 0.0f);
+    sdk.HideMRec("ENTER_MREC_AD_UNIT_ID_HERE");
+    EXPECT_FALSE(sdk.IsBannerVisible("ENTER_MREC_AD_UNIT_ID_HERE"));
+}
+
+TEST_F(LocalMediationSdkTest, AdvertsAndTheirTimersOutliveASceneLoad) {
+    for (const char* name : {"MainMenu", "GamePlay"}) {
+        engine.Scenes().AddToBuild(name, std::make_unique<test::CodeSceneSource>(
+                                             [](Scene&, std::string&) { return true; }));
+    }
+    ASSERT_TRUE(engine.Scenes().Load(0));
+    LocalMediationSdk sdk(Options("mediation"));
+    Record(sdk);
+    sdk.LoadInterstitial(kInter);
+    engine.Tick();
+    ASSERT_TRUE(SceneManager::LoadScene("GamePlay"));
+    RunSeconds(1.0);
+    EXPECT_EQ(raised, std::vector<std::string>{"InterstitialLoaded " + kInter});
+    sdk.ShowInterstitial(kInter);
+    engine.Tick();
+    ASSERT_TRUE(SceneManager::LoadScene("MainMenu"));
+    engine.Tick();
+    EXPECT_TRUE(sdk.IsFullScreenShowing()) << "the advert stays over the new scene";
+    RunSeconds(5.0);
+    EXPECT_TRUE(sdk.PressFullScreenClose());
+    engine.Tick();
+    EXPECT_EQ(raised.back(), "InterstitialHidden " + kInter);
+}
+
+TEST_F(LocalMediationSdkTest, AnSdkThatGoesWhileItsAdvertShowsGivesTheGameBack) {
+    auto sdk = std::make_unique<LocalMediationSdk>(Options("mediation"));
+    sdk->LoadRewarded(kRewarded);
+    RunSeconds(1.0);
+    sdk->ShowRewarded(kRewarded);
+    engine.Tick();
+    ASSERT_TRUE(engine.IsPaused());
+    sdk.reset();
+    EXPECT_FALSE(engine.IsPaused());
+    EXPECT_FLOAT_EQ(audio.DuckVolume(), 1.0f);
+    RunSeconds(20.0);
+    EXPECT_FALSE(LocalAdNetwork::AnyFullScreenOpen());
+}
+
+TEST_F(LocalMediationSdkTest, OnlyOneFullScreenAdvertShowsAtATime) {
+    LocalMediationSdk sdk(Options("mediation"));
+    Record(sdk);
+    sdk.LoadInterstitial(kInter);
+    sdk.LoadAppOpen(kAppOpen);
+    RunSeconds(1.0);
+    sdk.ShowInterstitial(kInter);
+    sdk.ShowAppOpen(kAppOpen);
+    RunSeconds(0.1);
+    EXPECT_TRUE(sdk.IsAppOpenReady(kAppOpen)) << "the refused show spends nothing";
+    EXPECT_EQ(sdk.FullScreen()->Ad().format, AdFormat::Interstitial);
 }
 
 }  // namespace

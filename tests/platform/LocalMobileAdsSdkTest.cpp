@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "platform/ads/LocalAdScreen.h"
+#include "platform/ads/LocalMediationSdk.h"
 #include "platform/ads/LocalMobileAd.h"
 #include "platform/ads/LocalMobileBannerView.h"
+#include "platform/toast/LocalToast.h"
 #include "tests/platform/AdNetworkFixture.h"
 #include "tests/support/ScopedSettings.h"
 
@@ -199,10 +201,15 @@ TEST_F(LocalMobileAdsSdkTest, ABannerViewShowsOnceLoadedHidesAndGoes) {
 
     view->Hide();
     EXPECT_FALSE(local->IsVisible());
+    EXPECT_FALSE(sdk.IsBannerVisible(kUnit));
+    EXPECT_FALSE(sdk.TapBanner(kUnit));
     view->Show();
     EXPECT_TRUE(local->IsVisible());
+    EXPECT_TRUE(sdk.IsBannerVisible(kUnit)) << "the SDK finds the view the game holds";
+    EXPECT_EQ(sdk.BannerRect(kUnit), rect);
     view->Destroy();
     EXPECT_FALSE(local->IsVisible());
+    EXPECT_FALSE(sdk.IsBannerVisible(kUnit));
     view.reset();
     RunSeconds(40.0);
 }
@@ -222,6 +229,74 @@ TEST_F(LocalMobileAdsSdkTest, StartingAndMainLoopCallsAnswerInALaterFrame) {
     EXPECT_EQ(sdk.ChildDirectedTreatment(), -1);
     EXPECT_EQ(sdk.TestDeviceIds().size(), 2u);
     EXPECT_EQ(sdk.AnchoredAdaptiveSize().width, -1);
+}
+
+TEST_F(LocalMobileAdsSdkTest, ABannerViewKeptAfterItsSdkWentStillWorks) {
+    auto sdk = std::make_unique<LocalMobileAdsSdk>(Options("mobile"));
+    sdk->Initialize([this] { raised.push_back("Initialized"); });
+    std::unique_ptr<MobileBannerView> view =
+        sdk->CreateBanner(kUnit, MobileAdSize::SmartBanner(), MobileAdPosition::Top);
+    view->Loaded.AddListener([this] { raised.push_back("Loaded"); });
+    view->Load();
+    sdk.reset();
+    RunSeconds(1.1);
+    EXPECT_EQ(raised, std::vector<std::string>{"Loaded"}) << "the SDK's own answer went with it";
+    auto* local = dynamic_cast<LocalMobileBannerView*>(view.get());
+    ASSERT_NE(local, nullptr);
+    EXPECT_TRUE(local->IsVisible());
+    EXPECT_FLOAT_EQ(local->CanvasRect().width, 1080.0f) << "a smart banner spans the screen";
+}
+
+TEST_F(LocalMobileAdsSdkTest, AnAdvertRefusedWhileAnotherNetworkShowsOneCanShowLater) {
+    LocalMediationSdk mediation(Options("mediation"));
+    LocalMobileAdsSdk sdk(Options("mobile"));
+    mediation.LoadInterstitial("inter");
+    std::optional<Answer> answer;
+    sdk.LoadInterstitial(kUnit, "game", Keep(answer));
+    RunSeconds(1.0);
+    ASSERT_TRUE(answer && answer->ad);
+    Record(*answer->ad);
+    mediation.ShowInterstitial("inter");
+    answer->ad->Show();
+    engine.Tick();
+    EXPECT_EQ(raised,
+              std::vector<std::string>{"ShowFailed Another advert is already on the screen"});
+    EXPECT_FALSE(sdk.IsFullScreenShowing());
+    EXPECT_TRUE(answer->ad->CanShow());
+    RunSeconds(5.0);
+    ASSERT_TRUE(mediation.PressFullScreenClose());
+    raised.clear();
+    answer->ad->Show();
+    engine.Tick();
+    EXPECT_TRUE(sdk.IsFullScreenShowing());
+    EXPECT_EQ(raised.front(), "Opened");
+}
+
+// Without the fixture: this engine goes before the SDKs whose adverts it shows.
+TEST(LocalAdsTeardown, AnEngineThatEndsUnderAnAdvertLeavesTheSdksSafeToEnd) {
+    LocalMobileAdsSdk mobile(test::AdNetworkFixture::Options("mobile"));
+    LocalToast toast;
+    std::shared_ptr<MobileAd> ad;
+    std::unique_ptr<MobileBannerView> view;
+    {
+        Engine engine;
+        mobile.LoadInterstitial(kUnit, "game",
+                                [&](std::shared_ptr<MobileAd> loaded, std::optional<AdError>) {
+                                    ad = std::move(loaded);
+                                });
+        view = mobile.CreateBanner(kUnit, MobileAdSize::Banner(), MobileAdPosition::Bottom);
+        view->Load();
+        engine.RunFrames(60);
+        ASSERT_TRUE(ad);
+        ad->Show();
+        toast.Show("Bye");
+        engine.RunFrames(2);
+        ASSERT_TRUE(mobile.IsFullScreenShowing());
+    }
+    EXPECT_FALSE(mobile.IsFullScreenShowing());
+    EXPECT_FALSE(toast.IsShowing());
+    view->Hide();
+    view.reset();
 }
 
 }  // namespace
