@@ -38,6 +38,9 @@ struct AppOptions {
         const bool profileNamed = profile && !profile->empty();
         return !profileNamed && (autoplay || screenshot || level);
     }
+    // Nobody is there to close a full-screen advert: a run without a window, or the built-in
+    // player's.
+    bool AdvertsCloseThemselves() const { return headless || autoplay.has_value(); }
 };
 
 }  // namespace dv::app

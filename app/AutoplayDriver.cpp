@@ -5,8 +5,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "platform/ads/LocalAdNetwork.h"
 
 namespace dv::app {
+
+namespace {
+// An advert that nobody closes (ads.autoClose off) stops being waited for after this long.
+constexpr float kAdvertSecondsAtMost = 120.0f;
+}  // namespace
 
 AutoplayDriver::AutoplayDriver(Engine& running)
     : engine(running), hand(*running.GetSystem<Input>()) {}
@@ -18,9 +24,17 @@ void AutoplayDriver::Frame() {
 
 bool AutoplayDriver::FramesUntil(const std::function<bool()>& done, float seconds) {
     const int frames = static_cast<int>(seconds * kFramesPerSecond);
-    for (int frame = 0; frame < frames && !Stopped(); ++frame) {
+    const int advertFramesAtMost = static_cast<int>(kAdvertSecondsAtMost * kFramesPerSecond);
+    int advertFrames = 0;
+    for (int frame = 0; frame < frames && !Stopped();) {
         if (done()) return true;
         Frame();
+        // A full-screen advert's length is not the game's: the player waits it out.
+        if (AdvertShowing() && advertFrames < advertFramesAtMost) {
+            ++advertFrames;
+        } else {
+            ++frame;
+        }
     }
     return done();
 }
@@ -44,6 +58,10 @@ bool AutoplayDriver::PressIfShown(std::string_view path) {
     if (!hand.Press(path)) return false;
     Frame();
     return true;
+}
+
+bool AutoplayDriver::AdvertShowing() {
+    return platform::LocalAdNetwork::AnyFullScreenOpen();
 }
 
 bool AutoplayDriver::Stopped() const {

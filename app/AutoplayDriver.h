@@ -22,7 +22,8 @@ public:
     void AfterEachFrame(std::function<void()> hook) { afterFrame = std::move(hook); }
 
     void Frame();
-    // Runs frames until DONE holds or SECONDS of frames have run; true when DONE held.
+    // Runs frames until DONE holds or SECONDS of frames have run; true when DONE held. Frames
+    // under a full-screen advert do not count.
     bool FramesUntil(const std::function<bool()>& done, float seconds);
     void Wait(float seconds);
     // Waits until the control at PATH can be pressed (at most SECONDS), reads for a moment and
@@ -30,6 +31,8 @@ public:
     bool PressWhenShown(std::string_view path, float seconds = 5.0f);
     // Presses PATH after the reading moment when it can be pressed now; false otherwise.
     bool PressIfShown(std::string_view path);
+    // Whether a full-screen advert covers the game now.
+    static bool AdvertShowing();
     // Whether the game was asked to quit (a closed window).
     bool Stopped() const;
 

@@ -74,6 +74,9 @@ bool GameSession::LoadSettings(std::string& error) {
     settings.Clear();
     if (!settings.MergeFile(options.content / "settings.json", error)) return false;
     if (options.settingsFile && !settings.MergeFile(*options.settingsFile, error)) return false;
+    // Before the command line's own settings, which may still ask for adverts to wait.
+    if (options.AdvertsCloseThemselves() && !settings.MergeAssignment("ads.autoClose=true", error))
+        return false;
     for (const std::string& assignment : options.settingOverrides) {
         if (!settings.MergeAssignment(assignment, error)) return false;
     }

@@ -16,7 +16,9 @@ ServiceStack::ServiceStack(const std::filesystem::path& profileFolder)
     services.dependencies = &dependencies;
     services.reachability = &reachability;
     services.review = &review;
-    services.rewardedAds = &rewardedAds;
+    services.mediation = &mediation;
+    services.mobileAds = &mobileAds;
+    services.toast = &toast;
     services.sound = &sound;
     services.screen = &screen;
     services.watchdog = &watchdog;

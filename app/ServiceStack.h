@@ -5,9 +5,10 @@
 
 #include "game/frontend/LiveSoundAndHaptics.h"
 #include "game/services/GameServices.h"
-#include "game/services/LocalRewardedAds.h"
 #include "game/services/LocalScreenKeeper.h"
 #include "game/services/LocalWatchdog.h"
+#include "platform/ads/LocalMediationSdk.h"
+#include "platform/ads/LocalMobileAdsSdk.h"
 #include "platform/analytics/EventLog.h"
 #include "platform/analytics/EventUploader.h"
 #include "platform/analytics/LocalAnalyticsService.h"
@@ -17,6 +18,7 @@
 #include "platform/device/LocalReachability.h"
 #include "platform/remoteconfig/LocalRemoteConfigService.h"
 #include "platform/review/LocalReviewService.h"
+#include "platform/toast/LocalToast.h"
 
 namespace dv::app {
 
@@ -39,7 +41,10 @@ private:
     platform::LocalDependencyCheck dependencies;
     platform::LocalReachability reachability;
     platform::LocalReviewService review;
-    QX::LocalRewardedAds rewardedAds;
+    // Both advert networks read their ads.* settings, so they come after the settings load.
+    platform::LocalMediationSdk mediation;
+    platform::LocalMobileAdsSdk mobileAds;
+    platform::LocalToast toast;
     QX::LiveSoundAndHaptics sound;
     QX::LocalScreenKeeper screen;
     QX::LocalWatchdog watchdog;

@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
                 return *windowedExit;
         }
         std::fprintf(stderr, "No display found: playing the headless demo instead.\n");
+        options->headless = true;
     }
     // Nothing else to do without a window: the built-in player's demo (on a throw-away copy of
     // the profile, like every autoplay run).

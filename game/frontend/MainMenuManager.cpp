@@ -23,8 +23,8 @@
 #include "game/profile/ClampedInt.h"
 #include "game/profile/Controller.h"
 #include "game/profile/DialogBox.h"
+#include "game/services/Adverts.h"
 #include "game/services/AnalyticsManager.h"
-#include "game/services/MissingAdvert.h"
 
 namespace QX {
 
@@ -155,7 +155,7 @@ void MainMenuManager::Awake() {
 }
 
 void MainMenuManager::Start() {
-    LogMissingAdvert("the menu's banner");
+    Adverts::ShowBanner();
 }
 
 void MainMenuManager::Update() {
@@ -311,7 +311,7 @@ void MainMenuManager::OnCashPopup() {
 void MainMenuManager::StartLvl() {
     ClickSound(kPlaySound);
     SetScreen(ScreenType::Loading);
-    LogMissingAdvert("the loading screen's banner");
+    Adverts::ShowBanner();
 }
 
 void MainMenuManager::OnExitButtonYes() {

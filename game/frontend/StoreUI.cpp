@@ -13,6 +13,7 @@
 #include "game/frontend/MenuWallet.h"
 #include "game/frontend/StoreItem.h"
 #include "game/profile/Controller.h"
+#include "game/services/Adverts.h"
 #include "game/services/AnalyticsManager.h"
 
 namespace QX {
@@ -100,7 +101,7 @@ void StoreUI::OnEnable() {
 }
 
 void StoreUI::Start() {
-    spdlog::info("No advert facade: hiding the banner skipped");
+    Adverts::HideMobileBanner();
     ShowPacks();
     if (SavedData::GetInt(kStoreGiftTaken, 0) == 1) {
         MakeUnusable(freeCashBtn);

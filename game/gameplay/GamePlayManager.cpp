@@ -16,6 +16,7 @@
 #include "game/frontend/Loading.h"
 #include "game/profile/Controller.h"
 #include "game/profile/GlobalConstant.h"
+#include "game/services/Adverts.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/GameServices.h"
 #include "platform/device/Reachability.h"
@@ -53,11 +54,6 @@ bool IsReachable() {
     dv::platform::Reachability* reachability = GameServices::Current().reachability;
     return reachability != nullptr &&
            reachability->InternetReachability() != dv::platform::NetworkReachability::NotReachable;
-}
-
-// The advert facades are not built yet: the places that show or hide adverts log instead.
-void SkipAdvert(std::string_view what) {
-    spdlog::info("No advert facade: {} skipped", what);
 }
 
 }  // namespace
@@ -112,7 +108,7 @@ void GamePlayManager::ShowResultFigures(const dv::Ref<dv::Text>& accuracy,
 }
 
 void GamePlayManager::Awake() {
-    SkipAdvert("hiding the banner");
+    Adverts::HideMobileBanner();
     HapticsController::Initialize();
     if (Instance) return;
     Instance = this;
@@ -124,7 +120,7 @@ void GamePlayManager::Awake() {
 }
 
 void GamePlayManager::Start() {
-    SkipAdvert("hiding the banner");
+    Adverts::HideMobileBanner();
     const int levelNumber = DisplayedLevel();
     ShowLevelCaptions(levelNumber);
     ChooseSkyAndFog(Profile().CurrentLevel(), sky1, sky2);
@@ -209,13 +205,14 @@ void GamePlayManager::LevelsOn() {
 }
 
 void GamePlayManager::pauseGame() {
-    SkipAdvert("the pause banner and interstitial");
+    Adverts::ShowBanner();
+    Adverts::ShowInterstitial("Pause");
     currentGameState = GameState::Pause;
     if (AnalyticsManager* analytics = Analytics()) analytics->CustomBtnEvent("PauseBtn");
 }
 
 void GamePlayManager::ResumeGame() {
-    SkipAdvert("hiding the banner");
+    Adverts::HideMobileBanner();
     // A run that ended while the pause panel was open stays ended: its result panel follows.
     if (currentGameState == GameState::Pause) currentGameState = GameState::Playing;
 }
@@ -236,7 +233,7 @@ void GamePlayManager::OnNextBtnClick() {
 
 void GamePlayManager::OnRestartBtnClick() {
     if (Profile().CurrentLevel() >= GlobalConstant::interAdAfterLevel) {
-        SkipAdvert("the \"LVLFail\" interstitial");
+        Adverts::ShowInterstitial("LVLFail");
     }
     OnHomeBtnClick();
 }

@@ -13,9 +13,9 @@
 #include "game/profile/ClampedInt.h"
 #include "game/profile/DialogBox.h"
 #include "game/profile/MainMenuHost.h"
+#include "game/services/Adverts.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/GameServices.h"
-#include "game/services/RewardedAdFacade.h"
 #include "game/services/ScreenKeeper.h"
 #include "game/services/SoundAndHaptics.h"
 #include "game/services/Watchdog.h"
@@ -266,11 +266,7 @@ void Controller::RewardedVideo(std::function<void(bool)> result, std::string_vie
     customActionVideo = std::move(result);
     SavedData::SetString("RewardedAdPlacement", placement);
     ReportVideo(placement);
-    if (RewardedAdFacade* ads = GameServices::Current().rewardedAds) {
-        ads->ShowRewardedAd();
-    } else {
-        spdlog::warn("No rewarded-advert service: no video for {}", placement);
-    }
+    Adverts::ShowRewardedAd();
 }
 
 void Controller::ActionVideo(bool value) {

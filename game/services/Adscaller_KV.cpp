@@ -3,7 +3,7 @@
 #include "engine/sceneio/FieldTable.h"
 #include "game/profile/Controller.h"
 #include "game/profile/GlobalConstant.h"
-#include "game/services/MissingAdvert.h"
+#include "game/services/Adverts.h"
 
 namespace QX {
 
@@ -19,7 +19,7 @@ bool Adscaller_KV::WantsInterstitial() const {
 }
 
 void Adscaller_KV::OnEnable() {
-    if (WantsInterstitial()) LogMissingAdvert("the \"" + placement + "\" interstitial");
+    if (WantsInterstitial()) Adverts::ShowInterstitial(placement);
 }
 
 }  // namespace QX

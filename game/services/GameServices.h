@@ -15,7 +15,6 @@ class Toast;
 
 namespace QX {
 
-class RewardedAdFacade;
 class ScreenKeeper;
 class SoundAndHaptics;
 class Watchdog;
@@ -31,7 +30,6 @@ struct GameServices {
     dv::platform::DependencyCheck* dependencies = nullptr;
     dv::platform::Reachability* reachability = nullptr;
     dv::platform::ReviewService* review = nullptr;
-    RewardedAdFacade* rewardedAds = nullptr;
     dv::platform::MediationSdk* mediation = nullptr;
     dv::platform::MobileAdsSdk* mobileAds = nullptr;
     dv::platform::Toast* toast = nullptr;

@@ -27,10 +27,10 @@ TEST(Content, BuildListRegistersTheGameScenesInOrderAndEachLoads) {
     ASSERT_TRUE(SceneBuildList::AddTo(engine.Scenes(), content / "scenes" / "build.json", registry,
                                       prefabs, error))
         << error;
-    // The consent scene comes last and empty: what it shows is the consent form's own.
+    // The consent scene last: the advert facade's LoadUmpScene opens it by name.
     const std::vector<std::string> names = {"Boot", "MainMenu", "GamePlay", "GoogleUmpScene"};
-    ASSERT_EQ(engine.Scenes().BuildCount(), 4);
-    for (int index = 0; index < 4; ++index) {
+    ASSERT_EQ(engine.Scenes().BuildCount(), static_cast<int>(names.size()));
+    for (int index = 0; index < static_cast<int>(names.size()); ++index) {
         const std::string& name = names[static_cast<std::size_t>(index)];
         SCOPED_TRACE(name);
         EXPECT_EQ(engine.Scenes().IndexOf(name), index);
@@ -39,7 +39,7 @@ TEST(Content, BuildListRegistersTheGameScenesInOrderAndEachLoads) {
         engine.Tick();
         EXPECT_EQ(engine.Scenes().Active().Name(), name) << log.All();
         EXPECT_EQ(engine.Scenes().Active().BuildIndex(), index);
-        EXPECT_EQ(engine.Scenes().Active().RootObjects().empty(), name == "GoogleUmpScene");
+        EXPECT_FALSE(engine.Scenes().Active().RootObjects().empty());
     }
 }
 

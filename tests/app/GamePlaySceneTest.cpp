@@ -199,6 +199,9 @@ TEST_F(GamePlayScene, BackOrFocusLossPausesALevelInPlayAndOnlyBackResumesIt) {
         EXPECT_EQ(Manager().currentGameState, QX::GameState::Pause);
         EXPECT_TRUE(panel->ActiveInHierarchy()) << "the pause panel opens as for a tap";
         EXPECT_TRUE(engine.IsPaused());
+        // The pause's interstitial plays over the panel first.
+        ASSERT_TRUE(WatchAdvertToTheEnd());
+        EXPECT_TRUE(engine.IsPaused()) << "the panel still holds the level";
 
         signal.feed(input);
         Frames(2);

@@ -11,14 +11,12 @@
 #include "engine/ui/Button.h"
 #include "game/frontend/ShopItem.h"
 #include "game/profile/Controller.h"
-#include "game/services/RewardedAdOutcome.h"
 #include "tests/frontend/MenuFixture.h"
 
 namespace dv::test {
 namespace {
 
 using QX::Controller;
-using QX::RewardedAdOutcome;
 using QX::ShopItem;
 
 constexpr const char* kScreen = "Canvas/ArmouryScreen";
@@ -169,21 +167,19 @@ TEST_F(ArmouryTest, AnAdvertLockedWeaponUnlocksEquippedOnItsThirdVideo) {
     constexpr int kHatchet = 2;
     EXPECT_EQ(PriceText(kHatchet), "0/3");
     struct Step {
-        RewardedAdOutcome outcome;
+        bool watched;  // to its end, else closed before the reward
         const char* shown;
     };
-    const Step steps[] = {{RewardedAdOutcome::Rewarded, "1/3"},
-                          {RewardedAdOutcome::Failed, "1/3"},
-                          {RewardedAdOutcome::Rewarded, "2/3"},
-                          {RewardedAdOutcome::Unavailable, "2/3"}};
+    const Step steps[] = {{true, "1/3"}, {false, "1/3"}, {true, "2/3"}};
     for (const Step& step : steps) {
-        rewardedAds.SetOutcome(step.outcome);
         ASSERT_TRUE(PressCard(kHatchet));
-        Frames(2);
+        ASSERT_TRUE(step.watched ? WatchAdvertToTheEnd() : CloseAdvertEarly());
         EXPECT_EQ(PriceText(kHatchet), step.shown);
         EXPECT_EQ(SavedData::GetString("RewardedAdPlacement"), "ShopItem2Unlock");
         EXPECT_FALSE(Owned(kHatchet));
         EXPECT_EQ(Equipped(), 0);
+        // The next video loads once this one has closed.
+        Frames(2);
     }
     // The count is saved: it is shown again when the armoury opens again.
     ASSERT_TRUE(CloseArmoury());
@@ -191,9 +187,8 @@ TEST_F(ArmouryTest, AnAdvertLockedWeaponUnlocksEquippedOnItsThirdVideo) {
     EXPECT_EQ(PriceText(kHatchet), "2/3");
 
     SavedData::SetInt("SpecialWeapon", 2);
-    rewardedAds.SetOutcome(RewardedAdOutcome::Rewarded);
     ASSERT_TRUE(PressCard(kHatchet));
-    Frames(2);
+    ASSERT_TRUE(WatchAdvertToTheEnd());
     EXPECT_TRUE(Owned(kHatchet));
     EXPECT_EQ(SavedData::GetInt(ShopItem::AdsWatchedKey(kHatchet), 0), 3);
     EXPECT_EQ(Equipped(), kHatchet);
@@ -202,6 +197,19 @@ TEST_F(ArmouryTest, AnAdvertLockedWeaponUnlocksEquippedOnItsThirdVideo) {
     EXPECT_FALSE(Shown(kBasicCards + "Hatchet/PriceParentObj"));
     EXPECT_FALSE(Shown(kBasicCards + "Hatchet/LockImage"));
     EXPECT_TRUE(Shown(kBasicCards + "Hatchet/IconImage"));
+}
+
+TEST_F(ArmouryTest, WithNoVideoToShowAnAdvertLockedWeaponCountsNothing) {
+    UseAdverts(0.0);
+    ASSERT_TRUE(OpenWithCash(100));
+    constexpr int kHatchet = 2;
+    ASSERT_TRUE(PressCard(kHatchet));
+    Frames(2);
+    EXPECT_FALSE(AdvertShowing());
+    EXPECT_EQ(toast.ShownText(), "Reward is not Loaded yet");
+    EXPECT_EQ(PriceText(kHatchet), "0/3");
+    EXPECT_EQ(SavedData::GetString("RewardedAdPlacement"), "ShopItem2Unlock");
+    EXPECT_FALSE(Owned(kHatchet));
 }
 
 TEST_F(ArmouryTest, OpeningTheArmouryAndEquippingClearTheSpecialWeapon) {
@@ -220,7 +228,8 @@ TEST_F(ArmouryTest, OpeningTheArmouryAndEquippingClearTheSpecialWeapon) {
     EXPECT_EQ(SavedData::GetInt("SelectedBasicItem", -1), kKunai);
     EXPECT_EQ(SavedData::GetInt("SpecialWeapon", -1), 0);
     ExpectOnlySelected(kKunai);
-    EXPECT_EQ(rewardedAds.RequestCount(), 0);
+    EXPECT_FALSE(AdvertShowing());
+    EXPECT_EQ(RewardedShown(), 0);
 }
 
 TEST_F(ArmouryTest, ALockedCashOrGoldWeaponIgnoresItsCard) {
@@ -230,7 +239,8 @@ TEST_F(ArmouryTest, ALockedCashOrGoldWeaponIgnoresItsCard) {
         Frames(2);
         EXPECT_FALSE(Owned(index)) << kWeapons[static_cast<std::size_t>(index)];
     }
-    EXPECT_EQ(rewardedAds.RequestCount(), 0);
+    EXPECT_FALSE(AdvertShowing());
+    EXPECT_EQ(RewardedShown(), 0);
     EXPECT_EQ(Equipped(), 0);
     EXPECT_EQ(Controller::Instance->Cash(), 5000);
 }
@@ -261,15 +271,14 @@ TEST_F(ArmouryTest, TheSpecialTabNeverShowsTheRandomUnlock) {
 TEST_F(ArmouryTest, TheCashVideoPaysAndMayMakeTheRandomUnlockUsable) {
     ASSERT_TRUE(OpenWithCash(200));
     const std::string button = std::string(kScreen) + "/FreeCashVideo";
-    rewardedAds.SetOutcome(RewardedAdOutcome::Failed);
     ASSERT_TRUE(Press(button));
-    Frames(2);
+    ASSERT_TRUE(CloseAdvertEarly());
     EXPECT_EQ(Controller::Instance->Cash(), 200);
     EXPECT_FALSE(RandomUnlock().interactable);
 
-    rewardedAds.SetOutcome(RewardedAdOutcome::Rewarded);
-    ASSERT_TRUE(Press(button));
     Frames(2);
+    ASSERT_TRUE(Press(button));
+    ASSERT_TRUE(WatchAdvertToTheEnd());
     EXPECT_EQ(SavedData::GetString("RewardedAdPlacement"), "FreeCash100");
     EXPECT_EQ(Controller::Instance->Cash(), 300);
     EXPECT_EQ(TextAt(kCashText), "300");

@@ -57,23 +57,25 @@ protected:
     LoadingWatch& watch = engine.AddSystem<LoadingWatch>();
 
     // Runs frames, reading SCREEN after each, until the active scene is NAME or SECONDS of
-    // frames have passed.
+    // frames have passed. Frames under a full-screen advert, which holds the screen, are
+    // counted in advertFrames instead.
     void ReadUntilScene(const char* path, std::string_view name, float seconds) {
         watch.Watch(*At(path)->GetComponent<QX::Loading>());
+        advertFrames = 0;
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
             engine.Tick();
             if (engine.Scenes().Active().Name() == name) return;
-            watch.Read();
+            if (AdvertShowing()) {
+                ++advertFrames;
+            } else {
+                watch.Read();
+            }
         }
     }
+    int advertFrames = 0;
     static bool MusicPlaying() {
         const GameObject* track = Named("MenuMusic");
         return track != nullptr && track->ActiveSelf();
-    }
-    static int LinesWith(const LogCapture& log, const std::string& text) {
-        int count = 0;
-        for (const std::string& line : log.Lines()) count += line.find(text) != std::string::npos;
-        return count;
     }
 };
 
@@ -122,7 +124,6 @@ TEST_F(LoadingTest, EachWayFillsTheBarShowsTheAdvertOnceAndStartsTheSceneNearlyF
         QX::SoundController::Instance->PlayMusic(-1);
         const std::int64_t mark = LastEventId();
         watch.readings.clear();
-        LogCapture log;
         if (way.fromMenu) {
             ASSERT_TRUE(Press("Canvas/MainScreen/PlayButton"));
         } else {
@@ -156,7 +157,10 @@ TEST_F(LoadingTest, EachWayFillsTheBarShowsTheAdvertOnceAndStartsTheSceneNearlyF
             << readings.back().percentage;
         EXPECT_EQ(readings[readings.size() - 2].fill < 0.99f, true) << "it switched at once";
         EXPECT_EQ(adShownAt, firstPastHalf);
-        EXPECT_EQ(LinesWith(log, "No advert facade: the \"Loading\" interstitial skipped"), 1);
+        const std::vector<std::string> asked = SentNames("gameanalytics", mark);
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), "ADS_INTER_Loading"), 1)
+            << "one interstitial asked for on the way";
+        EXPECT_GT(advertFrames, 20) << "and it played, holding the bar";
 
         // Only the way to the menu starts its music.
         EXPECT_EQ(MusicPlaying(), std::string(way.to) == "MainMenu");

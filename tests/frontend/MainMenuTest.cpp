@@ -78,7 +78,7 @@ protected:
         return shown;
     }
     // Runs frames until the rewarded video's answer has come back.
-    void AfterVideo() { Frames(3); }
+    void AfterVideo() { ASSERT_TRUE(WatchAdvertToTheEnd()); }
     // The dialog's message once it is open; closes it through its button.
     std::string DialogMessage() {
         if (!Shown(kDialog)) return "(closed)";
@@ -301,26 +301,30 @@ TEST_F(MainMenuTest, BuyingDamageAtLevelThreeCosts600AndTheNextCosts800) {
 TEST_F(MainMenuTest, AWatchedVideoUpgradesForFreeAndAnUnfinishedOneDoesNothing) {
     struct Case {
         const char* button;
-        QX::RewardedAdOutcome outcome;
+        bool watched;  // to its end, else closed before the reward
         const char* placement;
         int damage, zoom;
     };
     const Case cases[] = {
-        {"Canvas/MainScreen/Damage/WatchAd", QX::RewardedAdOutcome::Rewarded, "OnDamageUpgrade", 2,
-         1},
-        {"Canvas/MainScreen/Zoom/WatchAd", QX::RewardedAdOutcome::Rewarded, "OnZoomUpgrade", 2, 2},
-        {"Canvas/MainScreen/Zoom/WatchAd", QX::RewardedAdOutcome::Failed, "OnZoomUpgrade", 2, 2},
+        {"Canvas/MainScreen/Damage/WatchAd", true, "OnDamageUpgrade", 2, 1},
+        {"Canvas/MainScreen/Zoom/WatchAd", true, "OnZoomUpgrade", 2, 2},
+        {"Canvas/MainScreen/Zoom/WatchAd", false, "OnZoomUpgrade", 2, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.placement);
-        rewardedAds.SetOutcome(c.outcome);
         ASSERT_TRUE(Press(c.button));
         EXPECT_EQ(SavedData::GetString("RewardedAdPlacement"), c.placement);
-        AfterVideo();
+        if (c.watched) {
+            AfterVideo();
+        } else {
+            ASSERT_TRUE(CloseAdvertEarly());
+        }
         EXPECT_EQ(Profile().Damagelvl(), c.damage);
         EXPECT_EQ(Profile().Zoomlvl(), c.zoom);
         EXPECT_EQ(Profile().Gold(), 5);
         EXPECT_EQ(TextAt("Canvas/MainScreen/Zoom/Level"), "LVL." + std::to_string(c.zoom));
+        // The next video loads once this one has closed.
+        Frames(2);
     }
 }
 
@@ -329,38 +333,38 @@ TEST_F(MainMenuTest, EveryThirdGoldVideoPaysTheAmountOfItsButton) {
     const std::string gold150 = "Canvas/MainScreen/GoldVideos/Gold150";
     struct Step {
         const std::string& button;
-        QX::RewardedAdOutcome outcome;
+        bool watched;  // to its end, else closed before the reward: no answer, no dialog
         const char* message;
         int gold, counter;
     };
     const Step steps[] = {
-        {gold50, QX::RewardedAdOutcome::Rewarded,
-         "You just need to watch 2 Ads to get <color=\"red\">50</color> Coins", 5, 1},
-        {gold50, QX::RewardedAdOutcome::Failed, "Check your internet connection and try again .", 5,
-         1},
-        {gold50, QX::RewardedAdOutcome::Rewarded,
-         "You just need to watch 1 Ads to get <color=\"red\">50</color> Coins", 5, 2},
+        {gold50, true, "You just need to watch 2 Ads to get <color=\"red\">50</color> Coins", 5, 1},
+        {gold50, false, "(closed)", 5, 1},
+        {gold50, true, "You just need to watch 1 Ads to get <color=\"red\">50</color> Coins", 5, 2},
         // One counter for every amount: the third video pays the amount of its own button.
-        {gold150, QX::RewardedAdOutcome::Rewarded, "You just get <color=\"red\">150</color> Coins",
-         155, 0},
-        {gold150, QX::RewardedAdOutcome::Rewarded,
-         "You just need to watch 2 Ads to get <color=\"red\">150</color> Coins", 155, 1},
+        {gold150, true, "You just get <color=\"red\">150</color> Coins", 155, 0},
+        {gold150, true, "You just need to watch 2 Ads to get <color=\"red\">150</color> Coins", 155,
+         1},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.message);
-        rewardedAds.SetOutcome(step.outcome);
         ASSERT_TRUE(Press(step.button));
-        AfterVideo();
+        if (step.watched) {
+            AfterVideo();
+        } else {
+            ASSERT_TRUE(CloseAdvertEarly());
+        }
         EXPECT_EQ(SavedData::GetString("RewardedAdPlacement"),
                   step.button == gold50 ? "Gold50" : "Gold150");
-        const bool failed = step.outcome != QX::RewardedAdOutcome::Rewarded;
-        EXPECT_EQ(TextAt("Canvas/Dialog/Title"),
-                  failed ? "Video Not Available" : "Congratulation !");
-        EXPECT_EQ(TextAt("Canvas/Dialog/Button/Label"), failed ? "OK" : "CLAIM");
+        if (step.watched) {
+            EXPECT_EQ(TextAt("Canvas/Dialog/Title"), "Congratulation !");
+            EXPECT_EQ(TextAt("Canvas/Dialog/Button/Label"), "CLAIM");
+        }
         EXPECT_EQ(DialogMessage(), step.message);
         EXPECT_EQ(Profile().Gold(), step.gold);
         EXPECT_EQ(Profile().GoldAdCounter(), step.counter);
         EXPECT_EQ(TextAt("Canvas/TopBar/Gold/GoldText"), std::to_string(step.gold));
+        Frames(2);
     }
 }
 

@@ -19,6 +19,8 @@ bool MenuFixture::BootToMenu(int* frames) {
         Object::Destroy(&QX::Controller::Instance->GetGameObject());
         engine.Tick();
     }
+    // So are its advert facades: the boot scene carries the app's.
+    StopAdverts();
     std::string error;
     if (!LoadContentScene("Boot", &error)) {
         ADD_FAILURE() << error;

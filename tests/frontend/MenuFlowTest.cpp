@@ -61,7 +61,12 @@ TEST_F(MenuFlowTest, EveryButtonOutOfTheLevelReturnsThroughItsLoadingScreenToThe
         ASSERT_TRUE(LoadAt(2));
         At(way.panel)->SetActive(true);
         ASSERT_TRUE(Press(way.button));
-        Seconds(0.2f);  // the skip returns after its video and 0.1 s
+        // The skip's video, or restart's interstitial, plays first; the skip returns 0.1 s
+        // after its video.
+        if (FramesUntil([this] { return AdvertShowing(); }, 0.2f)) {
+            ASSERT_TRUE(WatchAdvertToTheEnd());
+        }
+        Seconds(0.2f);
         EXPECT_TRUE(Shown("Canvas/Loading"));
         EXPECT_EQ(engine.Scenes().Active().Name(), "GamePlay");
         ASSERT_TRUE(FramesUntilScene("MainMenu", 3.0f));

@@ -87,11 +87,15 @@ protected:
                 break;
             case Opening::GoldVideo:
                 Press("Canvas/MainScreen/GoldVideos/Gold50");
-                Frames(3);
+                EXPECT_TRUE(WatchAdvertToTheEnd());
                 break;
             case Opening::Play:
                 Press("Canvas/MainScreen/PlayButton");
-                Frames(60);
+                // A second of the bar, not of the interstitial that plays over it on the way.
+                for (int shown = 0; shown < 60;) {
+                    Frames(1);
+                    if (!AdvertShowing()) ++shown;
+                }
                 break;
         }
     }
@@ -193,7 +197,7 @@ TEST_F(MenuPictureTest, APopUpDimsTheTopBarAndTheDialogDrawsOverEverything) {
     EXPECT_FALSE(Shown("Canvas/Dialog"));
     ASSERT_TRUE(Press("Canvas/GoldPopup/CloseButton"));
     ASSERT_TRUE(Press("Canvas/MainScreen/GoldVideos/Gold50"));
-    Frames(3);
+    ASSERT_TRUE(WatchAdvertToTheEnd());
     ASSERT_TRUE(Shown("Canvas/Dialog"));
     ASSERT_TRUE(TakePicture("dialog"));
     EXPECT_LE(Distance(CentreOf("Canvas/Dialog/Card", {0.0f, -60.0f}), kCard), 6);

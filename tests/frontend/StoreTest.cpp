@@ -15,7 +15,6 @@
 #include "game/frontend/SaveCoinStartingPos.h"
 #include "game/frontend/UiMotion.h"
 #include "game/profile/Controller.h"
-#include "game/services/RewardedAdOutcome.h"
 #include "tests/frontend/MenuFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -25,7 +24,6 @@ namespace {
 using QX::Controller;
 using QX::PackType;
 using QX::PriceType;
-using QX::RewardedAdOutcome;
 
 const std::string kScreen = "Canvas/StoreScreen";
 const std::string kSlots = "Canvas/StoreScreen/Packs/Content/";
@@ -110,7 +108,7 @@ TEST_F(StoreTest, AnAdvertPricedPackCountsItsVideosAcrossRestartsAndGrantsOnTheL
         const int cash = Controller::Instance->Cash();
         for (const int left : {2, 1}) {
             ASSERT_TRUE(PressSlot(pack.name));
-            Frames(2);
+            ASSERT_TRUE(WatchAdvertToTheEnd());
             EXPECT_EQ(SavedData::GetString("RewardedAdPlacement"),
                       std::string(pack.name) + "Click_" + std::to_string(pack.position));
             ASSERT_TRUE(Shown(kDialog));
@@ -126,7 +124,7 @@ TEST_F(StoreTest, AnAdvertPricedPackCountsItsVideosAcrossRestartsAndGrantsOnTheL
             EXPECT_EQ(SlotPrice(pack.name), std::to_string(3 - left) + "/3");
         }
         ASSERT_TRUE(PressSlot(pack.name));
-        Frames(2);
+        ASSERT_TRUE(WatchAdvertToTheEnd());
         EXPECT_FALSE(Shown(kDialog)) << "the pack is granted without a message";
         EXPECT_EQ(SlotPrice(pack.name), "0/3");
         EXPECT_EQ(Controller::Instance->GetAdCounter(pack.type), 0);
@@ -136,18 +134,31 @@ TEST_F(StoreTest, AnAdvertPricedPackCountsItsVideosAcrossRestartsAndGrantsOnTheL
     }
 }
 
-TEST_F(StoreTest, AVideoThatFailsLeavesThePackCounter) {
+TEST_F(StoreTest, AVideoClosedBeforeItsRewardLeavesThePackCounter) {
     ASSERT_TRUE(LoadAndOpenStore());
-    for (const RewardedAdOutcome outcome :
-         {RewardedAdOutcome::Failed, RewardedAdOutcome::Unavailable}) {
-        rewardedAds.SetOutcome(outcome);
+    for (int press = 0; press < 2; ++press) {
         ASSERT_TRUE(PressSlot("Gold_2"));
-        Frames(2);
+        ASSERT_TRUE(CloseAdvertEarly());
         EXPECT_EQ(SlotPrice("Gold_2"), "0/2");
         EXPECT_EQ(Controller::Instance->GetAdCounter(PackType::Gold_2), 0);
         EXPECT_FALSE(Shown(kDialog));
+        // The closed video is reloaded before the next press can show one.
+        Frames(2);
     }
-    EXPECT_EQ(rewardedAds.RequestCount(), 2);
+    EXPECT_EQ(RewardedShown(), 2);
+}
+
+TEST_F(StoreTest, WithNoVideoToShowThePackCounterStaysAndAToastSaysSo) {
+    UseAdverts(0.0);
+    ASSERT_TRUE(LoadAndOpenStore());
+    ASSERT_TRUE(PressSlot("Gold_2"));
+    Frames(2);
+    EXPECT_FALSE(AdvertShowing());
+    EXPECT_EQ(toast.ShownText(), "Reward is not Loaded yet");
+    EXPECT_EQ(SlotPrice("Gold_2"), "0/2");
+    EXPECT_EQ(Controller::Instance->GetAdCounter(PackType::Gold_2), 0);
+    EXPECT_FALSE(Shown(kDialog));
+    EXPECT_EQ(RewardedShown(), 0);
 }
 
 TEST_F(StoreTest, PacksPricedInCashOrGoldAreNotSoldHere) {
@@ -157,8 +168,9 @@ TEST_F(StoreTest, PacksPricedInCashOrGoldAreNotSoldHere) {
     for (const char* slot : {"Gold_4", "Gold_6", "Cash_4", "Cash_6"}) {
         ASSERT_TRUE(PressSlot(slot)) << slot;
         Frames(2);
+        EXPECT_FALSE(AdvertShowing()) << slot;
     }
-    EXPECT_EQ(rewardedAds.RequestCount(), 0);
+    EXPECT_EQ(RewardedShown(), 0);
     EXPECT_EQ(Controller::Instance->Gold(), 10000);
     EXPECT_EQ(Controller::Instance->Cash(), 100000);
     EXPECT_FALSE(Shown(kDialog));
@@ -183,13 +195,15 @@ TEST_F(StoreTest, SlotsTakeTheirPacksNamesPricesAndRewards) {
     EXPECT_EQ(At(kSlots + "Gold_1"), nullptr) << "renamed after its pack";
 
     ASSERT_TRUE(PressSlot("Bundle"));
-    Frames(2);
+    ASSERT_TRUE(WatchAdvertToTheEnd());
     EXPECT_EQ(SavedData::GetString("RewardedAdPlacement"), "Cash_1Click_0");
     EXPECT_EQ(SlotPrice("Bundle"), "1/3");
+    CloseDialog();
     // A slot whose pack is not in the list sells nothing.
     ASSERT_TRUE(PressSlot("Gold_2"));
     Frames(2);
-    EXPECT_EQ(rewardedAds.RequestCount(), 1);
+    EXPECT_FALSE(AdvertShowing());
+    EXPECT_EQ(RewardedShown(), 1);
 }
 
 TEST_F(StoreTest, TheTwoFreeGiftsPayOnceEvenAfterARestart) {
@@ -291,27 +305,27 @@ TEST_F(StoreTest, APackScrolledOutOfSightTakesNoPress) {
     ASSERT_FALSE(At<RectTransform>(kScreen + "/Packs")->Contains(gap));
     TapAt(gap);
     Frames(2);
-    EXPECT_EQ(rewardedAds.RequestCount(), 0);
+    EXPECT_FALSE(AdvertShowing());
+    EXPECT_EQ(RewardedShown(), 0);
     EXPECT_EQ(SlotPrice("Gold_2"), "0/2");
 }
 
 TEST_F(StoreTest, TheFiftyGoldVideoPaysOrSaysWhy) {
     ASSERT_TRUE(LoadAndOpenStore());
     ASSERT_TRUE(Press(kScreen + "/Offers/Gold50"));
-    Frames(2);
+    ASSERT_TRUE(WatchAdvertToTheEnd());
     EXPECT_EQ(SavedData::GetString("RewardedAdPlacement"), "Gold50");
     EXPECT_EQ(Controller::Instance->Gold(), 55);
     EXPECT_EQ(TextAt(kGoldText), "55");
     EXPECT_FALSE(Shown(kDialog));
 
-    rewardedAds.SetOutcome(RewardedAdOutcome::Failed);
-    ASSERT_TRUE(Press(kScreen + "/Offers/Gold50"));
+    // Closed before its reward: the advert layer reports nothing, so the store neither pays nor
+    // raises its "Alert" (which only a false answer would).
     Frames(2);
+    ASSERT_TRUE(Press(kScreen + "/Offers/Gold50"));
+    ASSERT_TRUE(CloseAdvertEarly());
     EXPECT_EQ(Controller::Instance->Gold(), 55);
-    ASSERT_TRUE(Shown(kDialog));
-    EXPECT_EQ(DialogText("Title"), "Alert");
-    EXPECT_EQ(DialogText("Message"), "Check your internet connection and try again .");
-    EXPECT_EQ(DialogText("Button/Label"), "OK");
+    EXPECT_FALSE(Shown(kDialog));
 }
 
 TEST_F(StoreTest, TheListIsAtItsTopEachTimeTheStoreOpens) {
@@ -330,7 +344,7 @@ TEST_F(StoreTest, AWatchedGoldVideoOfTheMenuPutsTheStoreListBackAtItsTop) {
     scroll.SetVerticalNormalizedPosition(0.0f);
     ASSERT_TRUE(BackToMain());
     ASSERT_TRUE(Press("Canvas/MainScreen/GoldVideos/Gold50"));
-    Frames(3);
+    ASSERT_TRUE(WatchAdvertToTheEnd());
     ASSERT_EQ(Controller::Instance->GoldAdCounter(), 1) << "the video was watched";
     EXPECT_FLOAT_EQ(scroll.NormalizedPosition().y, 1.0f);
 }

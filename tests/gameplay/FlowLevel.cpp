@@ -125,6 +125,7 @@ json ManagerObject(int levelObjects) {
 FlowLevel::FlowLevel() {
     Spawn<QX::Controller>("Controller");
     EXPECT_TRUE(StartServices());
+    EXPECT_TRUE(StartAdverts());
 }
 
 json FlowLevel::PlayerObjects() {

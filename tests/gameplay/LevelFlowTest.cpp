@@ -16,6 +16,7 @@
 #include "game/gameplay/Spawner.h"
 #include "game/profile/Controller.h"
 #include "game/profile/GlobalConstant.h"
+#include "game/services/AdsManager.h"
 #include "tests/gameplay/FlowLevel.h"
 #include "tests/support/RecordedBrowser.h"
 #include "tests/support/ScopedSettings.h"
@@ -210,7 +211,12 @@ TEST_F(LevelFlowTest, PauseAndResumeButtonsSwitchTheStateNotTheTimeScale) {
     TapAt(kPausePixel);
     EXPECT_EQ(Manager().currentGameState, GameState::Pause);
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
-    EXPECT_EQ(SentNames("gameanalytics", mark), std::vector<std::string>{"QX_BTN_PauseBtn"});
+    // The pause asks for its interstitial first; it plays over the pause panel.
+    const std::vector<std::string> sent = {"ADS_INTER_Pause", "QX_BTN_PauseBtn"};
+    EXPECT_EQ(SentNames("gameanalytics", mark), sent);
+    ASSERT_TRUE(WatchAdvertToTheEnd());
+    EXPECT_TRUE(mediation->IsBannerVisible(QX::AdsManager::Insatance->simpleBannerAdUnitId))
+        << "the pause shows the banner";
     TapAt(kResumePixel);
     EXPECT_EQ(Manager().currentGameState, GameState::Playing);
 }
@@ -233,7 +239,7 @@ TEST_F(LevelFlowTest, ResultButtonsLeaveThroughTheLoadingScreenForTheMainMenu) {
 
 struct SkipCase {
     int currentLevel, multiplier;
-    QX::RewardedAdOutcome outcome;
+    bool watched;  // to its end, else closed before the reward
     const char* placement;
     int levelAfter, multiplierAfter;
     bool leaves;
@@ -241,30 +247,34 @@ struct SkipCase {
 
 TEST_F(LevelFlowTest, SkipForARewardedVideoAdvancesTheSavedLevelOnce) {
     const SkipCase cases[] = {
-        {9, 20, QX::RewardedAdOutcome::Rewarded, "ClickOnSkipLevel_29", 0, 30, true},
-        {3, 0, QX::RewardedAdOutcome::Rewarded, "ClickOnSkipLevel_3", 4, 0, true},
-        {3, 0, QX::RewardedAdOutcome::Failed, "ClickOnSkipLevel_3", 3, 0, false},
+        {9, 20, true, "ClickOnSkipLevel_29", 0, 30, true},
+        {3, 0, true, "ClickOnSkipLevel_3", 4, 0, true},
+        {3, 0, false, "ClickOnSkipLevel_3", 3, 0, false},
     };
     for (const SkipCase& c : cases) {
-        SCOPED_TRACE(std::string(c.placement) +
-                     (c.outcome == QX::RewardedAdOutcome::Rewarded ? " rewarded" : " failed"));
+        SCOPED_TRACE(std::string(c.placement) + (c.watched ? " watched" : " closed early"));
         AddContentSceneToBuild("MainMenu");
         ASSERT_TRUE(LoadFlowLevel(c.currentLevel, c.multiplier));
-        rewardedAds.SetOutcome(c.outcome);
         const std::int64_t mark = LastEventId();
-        const int requestsBefore = rewardedAds.RequestCount();
+        const int shownBefore = RewardedShown();
         Manager().ClickOnSkipLevel();
-        Frames(1);
+        ASSERT_TRUE(c.watched ? WatchAdvertToTheEnd() : CloseAdvertEarly());
         EXPECT_TRUE(
             Contains(SentNames("gameanalytics", mark), std::string("ADS_REWARDED_") + c.placement));
         EXPECT_EQ(Controller::Instance->CurrentLevel(), c.levelAfter);
         EXPECT_EQ(Controller::Instance->LevelMultiplier(), c.multiplierAfter);
         EXPECT_EQ(Manager().Hasdone, c.leaves);
 
+        EXPECT_FALSE(IsActive("Loading")) << "the way back waits 0.1 s";
+
         // Granted: a second press asks for nothing. Refused: the button stays usable.
         Manager().ClickOnSkipLevel();
-        EXPECT_EQ(rewardedAds.RequestCount() - requestsBefore, c.leaves ? 1 : 2);
-        Frames(1);
+        Frames(2);
+        EXPECT_EQ(AdvertShowing(), !c.leaves);
+        if (AdvertShowing()) {
+            EXPECT_TRUE(CloseAdvertEarly());
+        }
+        EXPECT_EQ(RewardedShown() - shownBefore, c.leaves ? 1 : 2);
         EXPECT_EQ(Controller::Instance->CurrentLevel(), c.levelAfter);
         EXPECT_EQ(ActiveScene(), "GamePlay");
         Seconds(0.15f);

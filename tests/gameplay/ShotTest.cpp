@@ -119,6 +119,8 @@ TEST_F(ShotTest, AKillSlowsTimeForTwoTenthsOfARealSecondButNotThroughAPause) {
 
     ASSERT_TRUE(ThrowAndLand(Part("B", "Head")));
     Manager().pauseGame();
+    // The pause's interstitial plays over the paused level and holds it meanwhile.
+    ASSERT_TRUE(WatchAdvertToTheEnd());
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(Time::TimeScale(), 0.35f);
     Manager().ResumeGame();

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -16,6 +17,8 @@
 #include "game/frontend/AudioManager.h"
 #include "game/frontend/SoundController.h"
 #include "game/profile/Controller.h"
+#include "game/services/AdMob.h"
+#include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/Data_KV.h"
 #include "game/services/firebasecall.h"
@@ -63,6 +66,12 @@ TEST_F(BootSceneTest, BootCarriesTheServicesWithTheLevelTableAndThePacks) {
     EXPECT_TRUE(QX::AudioManager::instance);
     engine.Tick();  // Data_KV takes its place when it starts
     EXPECT_TRUE(QX::Data_KV::instance);
+    // Both advert facades on one object, the first knowing the second as its own.
+    ASSERT_TRUE(QX::AdsManager::Insatance);
+    ASSERT_TRUE(QX::AdMob::Instance);
+    EXPECT_EQ(&QX::AdsManager::Insatance->GetGameObject(), &QX::AdMob::Instance->GetGameObject());
+    EXPECT_TRUE(QX::AdsManager::Insatance->adMob == QX::AdMob::Instance);
+    EXPECT_TRUE(mediation->IsInitialized()) << "the facade started the mediation SDK";
 
     const Controller& controller = *Controller::Instance;
     EXPECT_EQ(controller.LevelUpFactor, 124);
@@ -100,7 +109,14 @@ TEST_F(BootSceneTest, TheServicesItKeepsAcrossLoadsRunWhileALevelIsPaused) {
     ASSERT_TRUE(Load("Boot"));
     engine.Tick();
     const auto& kept = engine.Scenes().Persistent().RootObjects();
-    ASSERT_EQ(kept.size(), 7u);
+    // Beside them, the local advert networks keep their own objects (their tickers, banners).
+    std::set<std::string> named;
+    for (const GameObject* object : kept) {
+        if (!object->Name().starts_with("Local")) named.insert(object->Name());
+    }
+    EXPECT_EQ(named,
+              (std::set<std::string>{"AdManager", "AdsManager", "AnalyticsManager", "AudioManager",
+                                     "Controller", "Data_KV", "SoundController", "firebasecall"}));
     engine.SetPaused(true);
     for (const GameObject* service : kept) {
         EXPECT_FALSE(service->IsHeldByPause()) << service->Name();

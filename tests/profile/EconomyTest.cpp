@@ -25,7 +25,6 @@ namespace {
 
 using QX::Controller;
 using QX::PackType;
-using QX::RewardedAdOutcome;
 using QX::StatsName;
 
 class EconomyTest : public GameServicesFixture {
@@ -39,23 +38,31 @@ protected:
     std::vector<std::string> calls;
 };
 
+// The rewarded-video events of the two analytics services after MARK, in order.
+std::vector<std::string> VideoEvents(const std::vector<std::string>& names) {
+    std::vector<std::string> videos;
+    for (const std::string& name : names) {
+        if (name.starts_with("ADS_REWARDED_")) videos.push_back(name);
+    }
+    return videos;
+}
+
 TEST_F(EconomyTest, OnlyTheLatestRequestsCallbackRunsAndItStaysPending) {
     ASSERT_TRUE(StartServices());
+    ASSERT_TRUE(StartAdverts());
     const std::int64_t mark = LastEventId();
-    rewardedAds.SetOutcome(RewardedAdOutcome::Unavailable);
     controller.RewardedVideo(Recorder("A"), "OnZoomUpgrade");
-    rewardedAds.SetOutcome(RewardedAdOutcome::Rewarded);
     controller.RewardedVideo(Recorder("B"), "OnDamageUpgrade");
     EXPECT_TRUE(calls.empty()) << "the result comes later, from the advert layer";
-    engine.RunFrames(2);
+    ASSERT_TRUE(WatchAdvertToTheEnd());
 
     EXPECT_EQ(calls, (std::vector<std::string>{"B:true"}));
-    EXPECT_EQ(rewardedAds.RequestCount(), 2);
+    EXPECT_EQ(RewardedShown(), 1);
     EXPECT_EQ(SavedData::GetString("RewardedAdPlacement"), "OnDamageUpgrade");
     const std::vector<std::string> reported = {
         "ADS_REWARDED_OnZoomUpgrade", "ADS_REWARDED_OnDamageUpgrade", "ADS_REWARDED_Completed"};
-    EXPECT_EQ(SentNames("analytics", mark), reported);
-    EXPECT_EQ(SentNames("gameanalytics", mark), reported);
+    EXPECT_EQ(VideoEvents(SentNames("analytics", mark)), reported);
+    EXPECT_EQ(VideoEvents(SentNames("gameanalytics", mark)), reported);
 
     controller.ActionVideo(false);
     EXPECT_EQ(calls, (std::vector<std::string>{"B:true", "B:false"})) << "not cleared by a result";
@@ -63,23 +70,50 @@ TEST_F(EconomyTest, OnlyTheLatestRequestsCallbackRunsAndItStaysPending) {
 }
 
 TEST_F(EconomyTest, NoVideoMeansNoCallbackAndNoCompletion) {
+    UseAdverts(0.0);
     ASSERT_TRUE(StartServices());
+    ASSERT_TRUE(StartAdverts());
     const std::int64_t mark = LastEventId();
-    rewardedAds.SetOutcome(RewardedAdOutcome::Unavailable);
     controller.RewardedVideo(Recorder("A"), "Gold50");
-    engine.RunFrames(5);
+    engine.RunFrames(30);
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(SentNames("analytics", mark), (std::vector<std::string>{"ADS_REWARDED_Gold50"}));
+    EXPECT_FALSE(AdvertShowing());
+    EXPECT_EQ(toast.ShownText(), "Reward is not Loaded yet");
+    EXPECT_EQ(VideoEvents(SentNames("analytics", mark)),
+              (std::vector<std::string>{"ADS_REWARDED_Gold50"}));
+}
+
+TEST_F(EconomyTest, AVideoClosedBeforeItsRewardCallsNothing) {
+    ASSERT_TRUE(StartServices());
+    ASSERT_TRUE(StartAdverts());
+    const std::int64_t mark = LastEventId();
+    controller.RewardedVideo(Recorder("A"), "OnZoomUpgrade");
+    ASSERT_TRUE(CloseAdvertEarly());
+    engine.RunFrames(30);
+    EXPECT_TRUE(calls.empty()) << "no path of the advert layer answers false";
+    EXPECT_EQ(RewardedShown(), 1);
+    EXPECT_EQ(VideoEvents(SentNames("gameanalytics", mark)),
+              (std::vector<std::string>{"ADS_REWARDED_OnZoomUpgrade"}));
 }
 
 TEST_F(EconomyTest, WithoutAnAnalyticsManagerTheVideoStillPlaysAndPays) {
+    ASSERT_TRUE(StartAdverts());
     LogCapture log;
     controller.RewardedVideo(Recorder("A"), "FreeCash500");
-    engine.RunFrames(2);
-    EXPECT_EQ(rewardedAds.RequestCount(), 1);
+    ASSERT_TRUE(WatchAdvertToTheEnd());
+    EXPECT_EQ(RewardedShown(), 1);
     EXPECT_EQ(calls, (std::vector<std::string>{"A:true"}));
     EXPECT_TRUE(log.Contains("Rewarded video FreeCash500 not reported")) << log.All();
     EXPECT_TRUE(log.Contains("Rewarded video Completed not reported")) << log.All();
+}
+
+TEST_F(EconomyTest, WithoutTheAdvertFacadeARequestIsLoggedAndAnswersNothing) {
+    LogCapture log;
+    controller.RewardedVideo(Recorder("A"), "Gold50");
+    engine.RunFrames(5);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(SavedData::GetString("RewardedAdPlacement"), "Gold50");
+    EXPECT_TRUE(log.Contains("No AdsManager: the rewarded video is not shown")) << log.All();
 }
 
 // A service that fails every event, as an SDK that throws would.
@@ -95,12 +129,13 @@ public:
 
 TEST_F(EconomyTest, AFailingReportIsLoggedAndTheHandOffGoesOn) {
     ASSERT_TRUE(StartServices());
+    ASSERT_TRUE(StartAdverts());
     FailingAnalyticsService failing;
     services.analytics = &failing;
     LogCapture log;
     controller.RewardedVideo(Recorder("A"), "2xRewardBtn");
-    engine.RunFrames(2);
-    EXPECT_EQ(rewardedAds.RequestCount(), 1) << "the request went on after its report failed";
+    ASSERT_TRUE(WatchAdvertToTheEnd());
+    EXPECT_EQ(RewardedShown(), 1) << "the request went on after its report failed";
     EXPECT_EQ(calls, (std::vector<std::string>{"A:true"}));
     EXPECT_TRUE(
         log.Contains("Rewarded video Completed not reported: the analytics service is down"))
@@ -110,13 +145,17 @@ TEST_F(EconomyTest, AFailingReportIsLoggedAndTheHandOffGoesOn) {
 TEST_F(EconomyTest, ACallbackMayAskForTheNextVideo) {
     // The label lives in the callback itself, read after the callback was replaced.
     const std::string label = "the first callback, after asking for the next video";
+    ASSERT_TRUE(StartAdverts());
     controller.RewardedVideo(
         [this, label](bool) {
             controller.RewardedVideo(Recorder("second"), "GunProgressionRewardClaim");
             calls.push_back(label);
         },
         "2xRewardBtn");
-    engine.RunFrames(3);
+    ASSERT_TRUE(WatchAdvertToTheEnd());
+    EXPECT_EQ(calls, (std::vector<std::string>{label}));
+    // The second video, asked for while the first was still on the screen, plays after it.
+    ASSERT_TRUE(WatchAdvertToTheEnd());
     EXPECT_EQ(calls, (std::vector<std::string>{label, "second:true"}));
 }
 
@@ -315,28 +354,29 @@ TEST_F(DialogTest, ShowDialogWithoutALiveMenuShowsNothing) {
 }
 
 TEST_F(DialogTest, WatchingTheVideoGrantsTheGoldAndCloses) {
+    ASSERT_TRUE(StartAdverts());
     controller.ShowDialog("Daily reward", "Watch a video for double", "CLAIM", {}, true);
     dialog->OnWatchVideo();
     EXPECT_EQ(SavedData::GetString("RewardedAdPlacement"), "DailyRewardX2Claimed");
-    engine.RunFrames(2);
+    ASSERT_TRUE(WatchAdvertToTheEnd());
     EXPECT_EQ(menu->added, (std::vector<int>{40}));
     EXPECT_EQ(controller.Gold(), 45);
     EXPECT_FALSE(IsOpen());
 }
 
 TEST_F(DialogTest, AVideoWithoutItsRewardLeavesTheDialogOpen) {
+    ASSERT_TRUE(StartAdverts());
     controller.ShowDialog("Daily reward", "Watch a video for double", "CLAIM", {}, true);
-    rewardedAds.SetOutcome(RewardedAdOutcome::Failed);
     dialog->OnWatchVideo();
-    engine.RunFrames(2);
+    ASSERT_TRUE(CloseAdvertEarly());
     EXPECT_TRUE(menu->added.empty());
     EXPECT_EQ(controller.Gold(), 5);
     EXPECT_TRUE(IsOpen());
 }
 
 TEST_F(DialogTest, GoldEarnedAfterTheMenuClosedIsStillGranted) {
+    // No facade to show the video: the result is delivered by hand.
     controller.ShowDialog("Daily reward", "Watch a video for double", "CLAIM", {}, true);
-    rewardedAds.SetOutcome(RewardedAdOutcome::Unavailable);  // the result is delivered by hand
     dialog->OnWatchVideo();
     Object::Destroy(&dialog->GetGameObject());
     Object::Destroy(menu);

@@ -16,7 +16,6 @@ namespace dv::test {
 namespace {
 
 using QX::Controller;
-using QX::RewardedAdOutcome;
 
 // The saved progression before and after one panel.
 struct Saved {
@@ -144,7 +143,7 @@ struct LeaveCase {
     const char* name;
     Saved before;
     const char* button;
-    RewardedAdOutcome outcome;
+    bool closeEarly;  // the claim's video is closed before its reward
     Saved after;
     int specialWeapon;  // saved before: 0
     const char* interstitialPlacement;
@@ -152,67 +151,40 @@ struct LeaveCase {
 
 TEST_F(GunProgressionTest, EveryButtonLeavesAtOnceAndAClaimGrantsTheGunLater) {
     const LeaveCase cases[] = {
-        {"claim on a full bar",
-         {4, 0, 1, 0},
-         "ClaimButton",
-         RewardedAdOutcome::Rewarded,
-         {5, 0, 2, 5},
-         1,
-         ""},
-        {"claim the second gun",
-         {9, 0, 2, 5},
-         "ClaimButton",
-         RewardedAdOutcome::Rewarded,
-         {0, 10, 3, 10},
-         2,
-         ""},
+        {"claim on a full bar", {4, 0, 1, 0}, "ClaimButton", false, {5, 0, 2, 5}, 1, ""},
+        {"claim the second gun", {9, 0, 2, 5}, "ClaimButton", false, {0, 10, 3, 10}, 2, ""},
         {"claims past the second gun give none",
          {9, 20, 4, 25},
          "ClaimButton",
-         RewardedAdOutcome::Rewarded,
+         false,
          {0, 30, 5, 30},
          0,
          ""},
-        {"early claim at 40 %",
-         {1, 0, 1, 0},
-         "ClaimButton",
-         RewardedAdOutcome::Rewarded,
-         {2, 0, 2, 2},
-         1,
-         ""},
-        {"early claim not watched",
-         {1, 0, 1, 0},
-         "ClaimButton",
-         RewardedAdOutcome::Failed,
-         {2, 0, 1, 0},
-         0,
-         ""},
+        {"early claim at 40 %", {1, 0, 1, 0}, "ClaimButton", false, {2, 0, 2, 2}, 1, ""},
+        {"early claim not watched", {1, 0, 1, 0}, "ClaimButton", true, {2, 0, 1, 0}, 0, ""},
         {"full bar declined",
          {4, 0, 1, 0},
          "NoThanksButton",
-         RewardedAdOutcome::Rewarded,
+         false,
          {5, 0, 2, 5},
          0,
          "LevelComplete"},
-        {"continue",
-         {2, 0, 1, 0},
-         "ContinueButton",
-         RewardedAdOutcome::Rewarded,
-         {3, 0, 1, 0},
-         0,
-         "LevelComplete"},
+        {"continue", {2, 0, 1, 0}, "ContinueButton", false, {3, 0, 1, 0}, 0, "LevelComplete"},
     };
     for (const LeaveCase& c : cases) {
         SCOPED_TRACE(c.name);
         SavedData::SetInt("SpecialWeapon", 0);
         SavedData::DeleteKey("InterstitialAdPlacement");
-        rewardedAds.SetOutcome(c.outcome);
         const std::int64_t mark = LastEventId();
         ASSERT_TRUE(OpenProgression(c.before));
         Seconds(5.0f);
         Press(std::string("ProgressionPanel/") + c.button);
         EXPECT_TRUE(Shown("Loading")) << "the way out starts at once, before any reward";
-        EXPECT_TRUE(FramesUntilScene("MainMenu", 4.0f));
+        if (c.closeEarly) {
+            EXPECT_TRUE(CloseAdvertEarly());
+        }
+        // The claim's video and the loading screen's interstitial play on the way.
+        EXPECT_TRUE(FramesUntilScene("MainMenu", 6.0f));
         Frames(2);
         ExpectSaved(Now(), c.after);
         EXPECT_EQ(SavedData::GetInt("SpecialWeapon", -1), c.specialWeapon);

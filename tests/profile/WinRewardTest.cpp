@@ -20,13 +20,21 @@ namespace dv::test {
 namespace {
 
 using QX::Controller;
-using QX::RewardedAdOutcome;
 
 class WinRewardTest : public WonLevelFixture {
 protected:
     ~WinRewardTest() override { Time::SetTimeScale(1.0f); }
 
     static int Cash() { return Controller::Instance->Cash(); }
+    // Runs SECONDS of frames in which no full-screen advert held the level: an advert pauses
+    // the panels' delays while it plays.
+    void SecondsOfLevel(float seconds) {
+        const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
+        for (int counted = 0; counted < frames;) {
+            Frames(1);
+            if (!AdvertShowing()) ++counted;
+        }
+    }
     // AMOUNT as the panel shows it: "1,200".
     static std::string Amount(int amount) {
         return Controller::GetArrangeAmount(std::to_string(amount));
@@ -71,7 +79,7 @@ TEST_F(WinRewardTest, TheNeedlesBandSetsTheOfferAndTheAdvertsPay) {
         EXPECT_EQ(TextAt("WinPanel/WatchAdButton/Amount"), c.band ? Amount(200 * *c.band) : swung);
 
         Press("WinPanel/WatchAdButton");
-        Frames(2);
+        ASSERT_TRUE(WatchAdvertToTheEnd());
         EXPECT_EQ(Cash(), 1000 + 200 * c.paidTimesBase);
         const std::string shown = Amount(200 * c.band.value_or(1));
         EXPECT_EQ(TextAt("WinPanel/Reward/Amount"), shown);
@@ -98,20 +106,21 @@ TEST_F(WinRewardTest, OpeningReportsTheCompletedLevelAndTheScreen) {
 struct ChoiceCase {
     const char* name;
     const char* button;
-    RewardedAdOutcome outcome;
+    double fill;      // of both advert networks; 0: nothing to show
+    bool closeEarly;  // the video is closed before its reward
     bool reportsNoThanks;
 };
 
 TEST_F(WinRewardTest, EitherChoicePaysOnceAndGivesWayToTheProgression) {
     const ChoiceCase cases[] = {
-        {"declined", "WinPanel/NoThanksButton", RewardedAdOutcome::Rewarded, true},
-        {"advert not finished", "WinPanel/WatchAdButton", RewardedAdOutcome::Failed, false},
-        {"no advert", "WinPanel/WatchAdButton", RewardedAdOutcome::Unavailable, false},
+        {"declined", "WinPanel/NoThanksButton", 1.0, false, true},
+        {"advert not finished", "WinPanel/WatchAdButton", 1.0, true, false},
+        {"no advert", "WinPanel/WatchAdButton", 0.0, false, false},
     };
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.name);
+        UseAdverts(c.fill);
         Controller::Instance->SetCash(100);
-        rewardedAds.SetOutcome(c.outcome);
         ASSERT_TRUE(LoadAndWin(0));
         // The decline shows after 3 s of real time, even with the game's time standing.
         Time::SetTimeScale(0.0f);
@@ -120,21 +129,27 @@ TEST_F(WinRewardTest, EitherChoicePaysOnceAndGivesWayToTheProgression) {
         Seconds(0.2f);
         EXPECT_TRUE(Shown("WinPanel/NoThanksButton"));
         const std::int64_t mark = LastEventId();
-        const int requests = rewardedAds.RequestCount();
+        const int shown = RewardedShown();
 
         Press(c.button);
+        if (c.closeEarly) {
+            EXPECT_TRUE(CloseAdvertEarly());
+        }
         Press("WinPanel/WatchAdButton");
         Press("WinPanel/NoThanksButton");
-        EXPECT_EQ(rewardedAds.RequestCount() - requests, c.reportsNoThanks ? 0 : 1)
-            << "later taps are ignored";
+        const bool videoPlayed = !c.reportsNoThanks && c.fill > 0.0;
+        EXPECT_EQ(RewardedShown() - shown, videoPlayed ? 1 : 0) << "later taps are ignored";
         EXPECT_EQ(Cash(), 200) << "the base reward only";
         EXPECT_EQ(Contains(SentNames("gameanalytics", mark), "QX_BTN_NoThanksBtn"),
                   c.reportsNoThanks);
         EXPECT_EQ(Shown("WinPanel/LevelCompleteAd"), c.reportsNoThanks);
-        Seconds(1.6f);
+        // The switch is timed from the choice, in the level's time: a declined win's
+        // level-complete interstitial, or the video closed early, holds it while it shows.
+        SecondsOfLevel(1.6f);
         EXPECT_TRUE(Shown("WinPanel"));
         EXPECT_FALSE(Shown("ProgressionPanel"));
-        Seconds(0.2f);
+        EXPECT_FALSE(AdvertShowing());
+        SecondsOfLevel(0.2f);
         EXPECT_FALSE(Shown("WinPanel"));
         EXPECT_TRUE(Shown("ProgressionPanel"));
         Time::SetTimeScale(1.0f);
@@ -145,10 +160,12 @@ TEST_F(WinRewardTest, AnAdvertThatAnswersAfterTheSwitchStillPays) {
     Controller::Instance->SetCash(0);
     ASSERT_TRUE(LoadAndWin(0));
     HoldNeedle(0.0f);
-    rewardedAds.SetOutcome(RewardedAdOutcome::Unavailable);
     Press("WinPanel/WatchAdButton");
+    // Closed before its reward: the advert layer answers nothing by itself here.
+    ASSERT_TRUE(CloseAdvertEarly());
     Seconds(2.0f);
     ASSERT_FALSE(Shown("WinPanel"));
+    EXPECT_EQ(Cash(), 100) << "nothing yet";
     // The facade's answer comes late, while the progression runs; a second answer pays nothing.
     Controller::Instance->ActionVideo(true);
     Controller::Instance->ActionVideo(true);
@@ -183,7 +200,7 @@ TEST_F(WinRewardTest, AWonLevelPaysAdvancesTheSavedLevelAndReturnsToTheMenu) {
 
     Seconds(3.0f);
     Press("WinPanel/NoThanksButton");
-    Seconds(1.9f);
+    SecondsOfLevel(1.9f);
     ASSERT_TRUE(Shown("ProgressionPanel"));
     EXPECT_EQ(Controller::Instance->CurrentLevel(), 1);
     Frames(90);

@@ -203,7 +203,6 @@ TEST_F(AdMobTest, TheRewardOfThisNetworkIsTheCloseWhetherOrNotTheVideoEnded) {
         bool watchToEnd;
         bool fullScreenFlag;  // raised by the SDK's reward callback only
     } cases[] = {{"watched to the end", true, true}, {"closed early", false, false}};
-    services.rewardedAds = nullptr;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QX::GlobalConstant::isAppOpen = false;
@@ -296,7 +295,6 @@ TEST_F(AdMobTest, TheBannerIsRequestedAtTheTopRightAndAFreshOneAfterAHideOrAClos
 TEST_F(AdMobTest, EachFormatsRevenueIsReportedUnderItsOwnName) {
     UseNetworks(Merged(MediationEmpty(), {{"mobile", {{"interstitial", {{"revenue", 0.25}}}}}}));
     QX::GlobalConstant::isAppOpen = false;
-    services.rewardedAds = nullptr;
     ASSERT_TRUE(StartServices());
     SpawnFacades();
     RunStartUp();

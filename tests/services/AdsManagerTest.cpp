@@ -184,7 +184,6 @@ TEST_F(AdsManagerTest, TheRequesterIsCalledOnceWithTrueOnlyWhenTheRewardIsEarned
         {"closed before the end", json::object(), false, {}},
         {"failed to show", Format("mediation", "rewarded", {{"showFailure", 1.0}}), true, {}},
     };
-    services.rewardedAds = nullptr;  // the request reaches AdsManager below, as the game's does
     for (const RewardedCase& c : cases) {
         SCOPED_TRACE(c.name);
         QX::GlobalConstant::isAppOpen = false;
@@ -192,8 +191,8 @@ TEST_F(AdsManagerTest, TheRequesterIsCalledOnceWithTrueOnlyWhenTheRewardIsEarned
         SpawnFacades();
         RunStartUp();
         std::vector<bool> calls;
+        // The request reaches ShowRewardedAd through the Controller, as the game's does.
         controller->RewardedVideo([&calls](bool value) { calls.push_back(value); }, "Gold50");
-        ads->ShowRewardedAd();
         RunSeconds(0.1);
         if (c.watchToEnd) RunSeconds(2.0);
         CloseFullScreen();
@@ -227,7 +226,6 @@ TEST_F(AdsManagerTest, WithNothingReadyOnTheMediationNetworkTheSecondNetworkServ
     UseNetworks(
         {{"mediation", {{"interstitial", {{"fill", 0.0}}}, {"rewarded", {{"fill", 0.0}}}}}});
     QX::GlobalConstant::isAppOpen = false;
-    services.rewardedAds = nullptr;
     SpawnFacades();
     RunStartUp();
 
@@ -239,7 +237,6 @@ TEST_F(AdsManagerTest, WithNothingReadyOnTheMediationNetworkTheSecondNetworkServ
 
     std::vector<bool> calls;
     controller->RewardedVideo([&calls](bool value) { calls.push_back(value); }, "2xRewardBtn");
-    ads->ShowRewardedAd();
     RunSeconds(0.1);
     ASSERT_TRUE(mobile->IsFullScreenShowing());
     ASSERT_TRUE(CloseFullScreen());  // before its end: this network rewards the close
@@ -250,13 +247,11 @@ TEST_F(AdsManagerTest, WithNoRewardedVideoOnEitherNetworkTheToastSaysSoAndNobody
     UseNetworks({{"mediation", {{"rewarded", {{"fill", 0.0}}}}},
                  {"mobile", {{"rewarded", {{"fill", 0.0}}}}}});
     QX::GlobalConstant::isAppOpen = false;
-    services.rewardedAds = nullptr;
     SpawnFacades();
     RunStartUp();
     std::vector<bool> calls;
-    controller->RewardedVideo([&calls](bool value) { calls.push_back(value); }, "OnZoomUpgrade");
     LogCapture log;
-    ads->ShowRewardedAd();
+    controller->RewardedVideo([&calls](bool value) { calls.push_back(value); }, "OnZoomUpgrade");
     EXPECT_TRUE(toast->IsShowing());
     EXPECT_EQ(toast->ShownText(), "Reward is not Loaded yet");
     EXPECT_TRUE(log.Contains("Requesting Rewarded ad.")) << log.All();
@@ -414,9 +409,10 @@ TEST_F(AdsManagerTest, MediationRevenueReachesAnalyticsWithSixParametersInOrder)
 
 TEST_F(AdsManagerTest, WithoutSdksEveryOperationIsLoggedOnceAndSkipped) {
     QX::GlobalConstant::isAppOpen = true;
+    services.mediation = nullptr;
+    services.mobileAds = nullptr;
     LogCapture log;
     SpawnFacades();  // no networks installed
-    services.rewardedAds = nullptr;
     ads->ShowInterstitial("Pause");
     ads->ShowRewardedAd();
     ads->ShowBanner();

@@ -53,6 +53,7 @@ ContentLevelFixture::ContentLevelFixture() {
     Spawn<QX::Controller>("Controller")->levelData.Levels =
         BootLevelTable(BuildListLibraries().content);
     EXPECT_TRUE(StartServices());
+    EXPECT_TRUE(StartAdverts());
     ::dv::test::LevelLibraries& libraries = BuildListLibraries();
     std::string error;
     EXPECT_TRUE(SceneBuildList::AddTo(engine.Scenes(), libraries.content / "scenes" / "build.json",

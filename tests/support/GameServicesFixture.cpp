@@ -3,11 +3,33 @@
 #include "engine/storage/SavedData.h"
 #include "game/profile/GlobalConstant.h"
 #include "game/profile/PrefsManager.h"
+#include "game/services/AdMob.h"
+#include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/firebasecall.h"
 #include "tests/support/TickUntil.h"
 
 namespace dv::test {
+
+namespace {
+
+// A network whose adverts load in the next frame and play for half a second, closable after a
+// fifth of one, and close themselves.
+platform::AdNetworkOptions QuickNetwork(std::string name, double fill, double appOpenFill) {
+    platform::AdNetworkOptions options;
+    options.name = std::move(name);
+    options.autoClose = true;
+    for (platform::AdFormatOptions& format : options.formats) {
+        format.fill = fill;
+        format.loadSeconds = 0.0;
+        format.lengthSeconds = 0.5;
+        format.closableAfterSeconds = 0.2;
+    }
+    options.Format(platform::AdFormat::AppOpen).fill = appOpenFill;
+    return options;
+}
+
+}  // namespace
 
 GameServicesFixture::GameServicesFixture()
     : store(KeyValueStore::Open(folder / "profile.db")),
@@ -26,7 +48,8 @@ GameServicesFixture::GameServicesFixture()
     services.gameAnalytics = gameAnalytics.get();
     services.attribution = attribution.get();
     services.dependencies = &dependencies;
-    services.rewardedAds = &rewardedAds;
+    services.toast = &toast;
+    UseAdverts(1.0);
     services.sound = &sound;
     services.screen = &screen;
     services.watchdog = &watchdog;
@@ -68,6 +91,76 @@ bool GameServicesFixture::StartServices() {
     return TickUntil(engine, [] {
         return QX::firebasecall::Instance && QX::firebasecall::Instance->firebaseInitialized;
     });
+}
+
+void GameServicesFixture::UseAdverts(double fill, double appOpenFill) {
+    // Facades already awake hold the old networks' adverts: they go first, and come back over
+    // the new networks.
+    const bool restart = static_cast<bool>(adverts);
+    StopAdverts();
+    mediation =
+        std::make_unique<platform::LocalMediationSdk>(QuickNetwork("mediation", fill, appOpenFill));
+    mobileAds =
+        std::make_unique<platform::LocalMobileAdsSdk>(QuickNetwork("mobile", fill, appOpenFill));
+    mediation->RewardedDisplayed.AddListener(
+        [this](const std::string&, const platform::MediationAdInfo&) { ++rewardedShown; });
+    services.mediation = mediation.get();
+    services.mobileAds = mobileAds.get();
+    if (restart) {
+        EXPECT_TRUE(StartAdverts());
+    }
+}
+
+bool GameServicesFixture::StartAdverts() {
+    adverts = GameObject::Create("AdsManager");
+    QX::AdMob* own = adverts->AddComponent<QX::AdMob>();
+    adverts->AddComponent<QX::AdsManager>()->adMob = own;
+    const bool filling = mediation->Options().Format(platform::AdFormat::Rewarded).fill > 0.0;
+    // Nothing to fill: the rewarded load has answered (and failed) on both networks.
+    return FramesUntil(
+        [filling] {
+            const QX::AdsManager* ads = QX::AdsManager::Insatance.Get();
+            const QX::AdMob* second = QX::AdMob::Instance.Get();
+            if (ads == nullptr || second == nullptr) return false;
+            if (filling) return ads->IsRewardedLoaded && second->rewardedAd != nullptr;
+            return ads->rewardedRetryAttempt > 0;
+        },
+        2.0f);
+}
+
+void GameServicesFixture::StopAdverts() {
+    if (!adverts) return;
+    Object::Destroy(adverts.Get());
+    engine.Tick();
+}
+
+bool GameServicesFixture::FramesUntil(const std::function<bool()>& done, float seconds) {
+    const int frames = static_cast<int>(seconds * 60.0f);
+    for (int frame = 0; frame < frames; ++frame) {
+        if (done()) return true;
+        engine.Tick();
+    }
+    return done();
+}
+
+bool GameServicesFixture::AdvertShowing() const {
+    return mediation->IsFullScreenShowing() || mobileAds->IsFullScreenShowing();
+}
+
+bool GameServicesFixture::WatchAdvertToTheEnd(float seconds) {
+    if (!FramesUntil([this] { return AdvertShowing(); }, 1.0f)) return false;
+    if (!FramesUntil([this] { return !AdvertShowing(); }, seconds)) return false;
+    // The close's events and the reward reach the game in the frames after it.
+    engine.RunFrames(2);
+    return true;
+}
+
+bool GameServicesFixture::CloseAdvertEarly(float seconds) {
+    const bool pressed = FramesUntil(
+        [this] { return mediation->PressFullScreenClose() || mobileAds->PressFullScreenClose(); },
+        seconds);
+    engine.RunFrames(2);
+    return pressed;
 }
 
 std::vector<platform::EventRecord> GameServicesFixture::Sent(std::string_view service,
