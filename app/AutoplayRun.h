@@ -31,8 +31,9 @@ namespace dv::app {
 // action is a press on screen through the input system.
 class AutoplayRun {
 public:
-    // ENGINE has started its boot scene; the built-in player plays with SKILL.
-    AutoplayRun(Engine& running, AutoplaySkill skill);
+    // ENGINE has started its boot scene; the built-in player plays with SKILL (the perfect
+    // player's by default).
+    explicit AutoplayRun(Engine& running, AutoplaySkill skill = {});
 
     // Runs HOOK after every frame the run plays (a window shows the frame and takes its events
     // there).
