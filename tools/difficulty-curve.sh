@@ -30,7 +30,8 @@ game="$build/app/dustvale"
 [ -x "$game" ] || { echo "difficulty-curve: no game binary at $game" >&2; exit 2; }
 
 work=$(mktemp -d)
-trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
+# The runs' folder goes at the end unless a run failed and left its log there.
+trap 'ls "$work"/log-* >/dev/null 2>&1 || rm -rf "$work"' EXIT
 export game work extra
 
 # One run: prints "BOT LEVEL SEED RESULT SECONDS SHOTS HITS TAKEN", or RESULT "norow".
@@ -39,8 +40,11 @@ play_one() {
   profile="$work/profile-$bot-$level-$seed"
   mkdir -p "$profile"
   row=$("$game" --headless --bot "$bot" --level "$level" --autoplay 1 --seed "$seed" \
-    --profile "$profile" $extra 2>/dev/null | awk '$1 ~ /^[0-9]+$/ {print $3, $4, $5, $6, $8; exit}')
+    --profile "$profile" $extra 2>"$work/log-$bot-$level-$seed" |
+    awk '$1 ~ /^[0-9]+$/ && !seen++ {print $3, $4, $5, $6, $8}')
   rm -rf "$profile"
+  # A run without a row keeps its log for the summary.
+  [ -n "$row" ] && rm -f "$work/log-$bot-$level-$seed"
   echo "$bot $level $seed ${row:-norow 0 0 0 0}"
 }
 export -f play_one
@@ -61,13 +65,18 @@ xargs -P "$jobs" -L 1 bash -c 'play_one "$@"' _ <"$work/runs" | while read -r li
 done
 echo >&2
 
-sort -k1,1 -k2,2n -k3,3n "$work/rows" | awk '
+sort -k1,1 -k2,2n -k3,3n "$work/rows" | awk -v work="$work" '
   {
     key = $1 " " $2
     if (!(key in runs)) order[++n] = key
     runs[key]++
     if ($4 == "won") wins[key]++
-    if ($4 == "norow") { norow[key]++; next }
+    if ($4 == "norow") {
+      norow[key]++
+      printf "no row: %s bot, level %d, seed %d (log: %s/log-%s-%d-%d)\n", $1, $2, $3, work,
+        $1, $2, $3 >"/dev/stderr"
+      next
+    }
     taken[key] += $8; seconds[key] += $5; shots[key] += $6; hits[key] += $7; rowed[key]++
   }
   END {
