@@ -62,7 +62,8 @@ private:
                                 const Camera& camera) const;
     // Where the tap meant for AIM lands: scattered around it, or wide of it for a missed tap.
     Vector2 Scatter(const Aim& aim, const Camera& camera) const;
-    // A target not tapped at before is looked at for a moment first; true while that lasts.
+    // A target not tapped at before is looked at for a moment first; true when that moment
+    // starts now.
     bool FirstSight(const AutoplayTarget& target);
     // Frames of a pause drawn from [MINSECONDS, MAXSECONDS].
     static int DrawFrames(float minSeconds, float maxSeconds);
