@@ -166,7 +166,7 @@ TEST_F(Autoplay, TheCasualBotReplaysASeedAndPlaysAnotherSeedDifferently) {
     ASSERT_EQ(first.exitCode, 0) << first.output << first.errors;
     EXPECT_NE(first.output.find("seed 11, casual bot\n"), std::string::npos) << first.output;
     EXPECT_EQ(first.output, second.output);
-    // Its reactions and aim are drawn from the seed, not fixed.
+    // Its reactions and aim are drawn from --seed, not fixed.
     const std::vector<Row> elsewhere = OneLevel("casual", 0, 12);
     ASSERT_EQ(elsewhere.size(), 1u);
     EXPECT_FALSE(SameRows({RowsOf(first.output).front()}, elsewhere)) << first.output;
