@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplaySkill.h"
+
 namespace dv::app {
 
 // What the command line asked for.
@@ -27,6 +29,8 @@ struct AppOptions {
     // it); otherwise L is the saved level index the level scene shows.
     std::optional<int> autoplay;
     std::optional<int> level;
+    // --bot NAME: how well the built-in player plays (AutoplaySkill's names).
+    std::string bot{AutoplaySkill::kPerfect};
     // dustvale events [--since T] [--name PREFIX]
     std::string eventsSince;
     std::string eventsNamePrefix;

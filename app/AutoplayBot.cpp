@@ -1,7 +1,11 @@
 #include "app/AutoplayBot.h"
 
+#include <cmath>
 #include <vector>
 
+#include <glm/trigonometric.hpp>
+
+#include "app/AutoplayDriver.h"
 #include "app/AutoplayTargets.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -25,17 +29,10 @@ namespace {
 constexpr int kFramesToStartThrow = 3;
 // A knife that never comes back to the hand (a weapon without one) blocks no longer than this.
 constexpr int kMaxFramesForKnife = 60;
-// A person's pause between seeing the hand free and tapping again: 0.1 to 0.25 s.
-constexpr int kMinReactionFrames = 6;
-constexpr int kMaxReactionFrames = 15;
 // With nothing to throw at, the next look comes this many frames later.
 constexpr int kLookAgainFrames = 6;
 // A new level is looked at for half a second before the first tap.
 constexpr int kFirstLookFrames = 30;
-// How often a soldier is aimed at the head rather than the body.
-constexpr float kHeadChance = 0.8f;
-// How far a fingertip lands from where it meant to, pixels.
-constexpr float kJitterPixels = 4.0f;
 // Where the sky is tapped: fractions of the view's width, at this fraction of its height.
 constexpr float kSkyPoints[] = {0.5f, 0.3f, 0.7f};
 constexpr float kSkyHeight = 0.85f;
@@ -50,6 +47,7 @@ void AutoplayBot::Reset() {
     waitFrames = kFirstLookFrames;
     taps = 0;
     reacting = false;
+    lastTarget = {};
 }
 
 void AutoplayBot::BeforeFrame(Input& input) {
@@ -62,7 +60,7 @@ void AutoplayBot::BeforeFrame(Input& input) {
     }
     if (reacting) {
         reacting = false;
-        waitFrames = Random::Range(kMinReactionFrames, kMaxReactionFrames + 1);
+        waitFrames = DrawFrames(skill.reactionMinSeconds, skill.reactionMaxSeconds);
     }
     if (waitFrames > 0) {
         --waitFrames;
@@ -90,11 +88,12 @@ bool AutoplayBot::FindLevel() {
 bool AutoplayBot::TapATarget(Input& input, const Camera& camera) {
     const std::vector<AutoplayTarget> targets = AutoplayTargets(*player, camera).Ranked();
     for (const AutoplayTarget& target : targets) {
-        if (const auto pixel = AimAt(target, camera)) {
+        if (const auto aim = AimAt(target, camera)) {
+            if (FirstSight(target)) return true;
+            const Vector2 pixel = Scatter(*aim, camera);
             spdlog::debug("Autoplay {:.2f} s: tap ({:.0f}, {:.0f}) at '{}', {:.1f} m",
-                          Time::GameTime(), pixel->x, pixel->y, target.root->Name(),
-                          target.distance);
-            Tap(input, *pixel);
+                          Time::GameTime(), pixel.x, pixel.y, target.root->Name(), target.distance);
+            Tap(input, pixel);
             return true;
         }
     }
@@ -140,24 +139,62 @@ bool AutoplayBot::TapTheSky(Input& input, const Camera& camera) {
     return false;
 }
 
-std::optional<Vector2> AutoplayBot::AimAt(const AutoplayTarget& target, const Camera& camera) {
-    const bool headFirst = Random::Value() < kHeadChance;
+bool AutoplayBot::FirstSight(const AutoplayTarget& target) {
+    const ObjectId seen = target.root->Id();
+    if (skill.newTargetMaxSeconds <= 0.0f || seen == lastTarget) return false;
+    lastTarget = seen;
+    waitFrames = DrawFrames(skill.newTargetMinSeconds, skill.newTargetMaxSeconds);
+    return waitFrames > 0;
+}
+
+int AutoplayBot::DrawFrames(float minSeconds, float maxSeconds) {
+    const auto frames = [](float seconds) {
+        return static_cast<int>(std::lround(seconds * AutoplayDriver::kFramesPerSecond));
+    };
+    return Random::Range(frames(minSeconds), frames(maxSeconds) + 1);
+}
+
+std::optional<AutoplayBot::Aim> AutoplayBot::AimAt(const AutoplayTarget& target,
+                                                   const Camera& camera) const {
+    const bool headFirst = Random::Value() < skill.headChance;
     const auto& first = headFirst ? target.aimPoints : target.fallbackPoints;
     const auto& second = headFirst ? target.fallbackPoints : target.aimPoints;
     if (const auto pixel = AimAtAny(first, target, camera)) return pixel;
     return AimAtAny(second, target, camera);
 }
 
-std::optional<Vector2> AutoplayBot::AimAtAny(const std::vector<Vector3>& points,
-                                             const AutoplayTarget& target, const Camera& camera) {
+std::optional<AutoplayBot::Aim> AutoplayBot::AimAtAny(const std::vector<Vector3>& points,
+                                                      const AutoplayTarget& target,
+                                                      const Camera& camera) const {
     for (const Vector3& point : points) {
         const Vector3 screen = camera.WorldToScreenPoint(point);
         const Vector2 centre{screen.x, screen.y};
-        const Vector2 jittered = centre + Random::InsideUnitCircle() * kJitterPixels;
-        if (RayMeets(camera, jittered, target) && ReachesFireControl(jittered)) return jittered;
-        if (RayMeets(camera, centre, target) && ReachesFireControl(centre)) return centre;
+        const Vector2 jittered = centre + Random::InsideUnitCircle() * skill.fingertipPixels;
+        if (RayMeets(camera, jittered, target) && ReachesFireControl(jittered))
+            return Aim{point, jittered};
+        if (RayMeets(camera, centre, target) && ReachesFireControl(centre))
+            return Aim{point, centre};
     }
     return std::nullopt;
+}
+
+Vector2 AutoplayBot::Scatter(const Aim& aim, const Camera& camera) const {
+    Vector3 offset{0.0f};
+    // Nothing is drawn for a skill without the error, so its game stays the same.
+    if (skill.aimSpreadMetres > 0.0f) offset += Random::InsideUnitSphere() * skill.aimSpreadMetres;
+    if (skill.missChance > 0.0f && Random::Value() < skill.missChance) {
+        // Wide to one side of the target as seen from the camera.
+        const float angle = glm::radians(Random::Range(0.0f, 360.0f));
+        const Transform& view = camera.GetTransform();
+        offset += (view.Right() * std::cos(angle) + view.Up() * std::sin(angle)) * skill.missMetres;
+    }
+    if (offset == Vector3{0.0f}) return aim.pixel;
+    const Vector3 screen = camera.WorldToScreenPoint(aim.point + offset);
+    const Vector2 landed{screen.x, screen.y};
+    // A finger that lands on another control (the pause button) or behind the view is taken
+    // back to its aim: a slip there would press a button, not throw.
+    if (screen.z <= camera.nearClipPlane || !ReachesFireControl(landed)) return aim.pixel;
+    return landed;
 }
 
 bool AutoplayBot::RayMeets(const Camera& camera, const Vector2& pixel,

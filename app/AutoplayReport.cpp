@@ -6,9 +6,12 @@
 
 namespace dv::app {
 
-void AutoplayReport::Header(int firstIndex, int count, std::uint32_t seed) {
-    out << "# autoplay: " << count << " level(s) from index " << firstIndex << ", seed " << seed
-        << "\n# level = shown level number (index + LevelMultiplier + 1); seconds = game time"
+void AutoplayReport::Header(int firstIndex, int count, std::uint32_t seed,
+                            const AutoplaySkill& skill) {
+    out << "# autoplay: " << count << " level(s) from index " << firstIndex << ", seed " << seed;
+    // The default player goes unnamed, as its runs always have.
+    if (skill.name != AutoplaySkill::kPerfect) out << ", " << skill.name << " bot";
+    out << "\n# level = shown level number (index + LevelMultiplier + 1); seconds = game time"
            " from the start to the end of the level; dial = the win panel's video watched;"
            " gun = the progression offered its special weapon; reward, bonus = cash of the level "
            "and"

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/AutoplayRow.h"
+#include "app/AutoplaySkill.h"
 
 namespace dv::app {
 
@@ -15,8 +16,9 @@ class AutoplayReport {
 public:
     explicit AutoplayReport(std::ostream& stream) : out(stream) {}
 
-    // The run's first index, number of levels and seed, and the column names.
-    void Header(int firstIndex, int count, std::uint32_t seed);
+    // The run's first index, number of levels, seed and bot (unless perfect), and the column
+    // names.
+    void Header(int firstIndex, int count, std::uint32_t seed, const AutoplaySkill& skill);
     void Add(const AutoplayRow& row);
     // A comment line in place of the row of a level left before its end (the window closed).
     void Stopped(const AutoplayRow& row);

@@ -1,6 +1,7 @@
 #include "app/AutoplayRun.h"
 
 #include <optional>
+#include <utility>
 
 #include "app/AutoplayMenu.h"
 #include "app/AutoplayReport.h"
@@ -33,8 +34,8 @@ int Cash() {
 }
 }  // namespace
 
-AutoplayRun::AutoplayRun(Engine& running)
-    : driver(running), panels(driver), visits(driver, ledger) {}
+AutoplayRun::AutoplayRun(Engine& running, AutoplaySkill skill)
+    : driver(running), bot(std::move(skill)), panels(driver), visits(driver, ledger) {}
 
 int AutoplayRun::Play(std::optional<int> first, int count, std::uint32_t seed, std::ostream& out) {
     AutoplayReport report(out);
@@ -45,7 +46,7 @@ int AutoplayRun::Play(std::optional<int> first, int count, std::uint32_t seed, s
     }
     // What choosing a level would leave behind: the saved index the play button starts.
     if (first) Profile()->SetCurrentLevel(*first);
-    report.Header(Profile()->CurrentLevel(), count, seed);
+    report.Header(Profile()->CurrentLevel(), count, seed, bot.Skill());
     ledger.startCash = Cash();
     bool menuReached = true;
     for (int played = 0; played < count && !driver.Stopped(); ++played) {

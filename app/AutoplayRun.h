@@ -13,6 +13,7 @@
 #include "app/AutoplayMenuVisits.h"
 #include "app/AutoplayPanels.h"
 #include "app/AutoplayRow.h"
+#include "app/AutoplaySkill.h"
 
 namespace dv {
 class Engine;
@@ -30,8 +31,9 @@ namespace dv::app {
 // action is a press on screen through the input system.
 class AutoplayRun {
 public:
-    // ENGINE has started its boot scene.
-    explicit AutoplayRun(Engine& running);
+    // ENGINE has started its boot scene; the built-in player plays with SKILL (the perfect
+    // player's by default).
+    explicit AutoplayRun(Engine& running, AutoplaySkill skill = {});
 
     // Runs HOOK after every frame the run plays (a window shows the frame and takes its events
     // there).

@@ -58,6 +58,11 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
                    "level index 0..9 to play, show or start --autoplay at (the saved game is "
                    "left as it was unless --profile is given)")
         ->check(CLI::Range(0, 9));
+    cli.add_option("--bot", options.bot,
+                   "how the built-in player plays: perfect (the default) or casual, a person's "
+                   "reaction times, aim and missed taps (settings bot.NAME.*)")
+        ->check(CLI::IsMember(
+            {std::string(AutoplaySkill::kPerfect), std::string(AutoplaySkill::kCasual)}));
     CLI::App* events = cli.add_subcommand("events", "print the analytics events the game recorded");
     events->fallthrough();  // --profile may follow the subcommand too
     events->add_option("--since", options.eventsSince,

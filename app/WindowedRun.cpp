@@ -55,7 +55,7 @@ std::optional<int> WindowedRun::Play(const AppOptions& options) {
     FramePacer pacer;
     if (options.autoplay) {
         // The built-in player in a window: a demo to watch, paced like a person's game.
-        AutoplayRun run(engine);
+        AutoplayRun run(engine, AutoplaySkill::FromSettings(options.bot));
         run.AfterEachFrame([&] {
             window->SwapBuffers();
             pacer.Wait();

@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     if (!options->autoplay && options->screenshot)
         return session.TakeScreenshot(*options->screenshot, options->frames.value_or(1));
     if (!options->autoplay) return session.RunHeadless(*options->frames);
-    dv::app::AutoplayRun run(session.GetEngine());
+    dv::app::AutoplayRun run(session.GetEngine(),
+                             dv::app::AutoplaySkill::FromSettings(options->bot));
     return run.Play(options->level, *options->autoplay, options->seed, std::cout);
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/support/GameRun.h"
@@ -134,6 +136,88 @@ TEST_F(Autoplay, TheSameSeedPlaysTheSameLevelTheSameWay) {
     EXPECT_EQ(first.output, second.output);
 }
 
+// The rows of one level played on a fresh profile by BOT with SEED and EXTRA arguments.
+std::vector<Row> OneLevel(const std::string& bot, int level, int seed,
+                          const std::string& extra = "") {
+    const dv::test::TempDir fresh{"autoplay-bot"};
+    const GameRun run = GameRun::Of("--headless --autoplay 1 --level " + std::to_string(level) +
+                                    " --seed " + std::to_string(seed) + " --bot " + bot + " " +
+                                    extra + " --profile " + fresh.Path().string());
+    EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+    return RowsOf(run.output);
+}
+
+bool SameRows(const std::vector<Row>& a, const std::vector<Row>& b) {
+    const auto fields = [](const Row& r) {
+        return std::tie(r.level, r.index, r.result, r.seconds, r.shots, r.hits, r.heads, r.taken,
+                        r.dial, r.gun, r.reward, r.bonus, r.cash, r.gold);
+    };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](const Row& x, const Row& y) { return fields(x) == fields(y); });
+}
+
+TEST_F(Autoplay, TheCasualBotReplaysASeedAndPlaysAnotherSeedDifferently) {
+    const dv::test::TempDir other{"autoplay-casual-again"};
+    const GameRun first = Play("--autoplay 2 --level 0 --seed 11 --bot casual");
+    const GameRun second = GameRun::Of(
+        "--headless --autoplay 2 --level 0 --seed 11 --bot casual "
+        "--profile " +
+        other.Path().string());
+    ASSERT_EQ(first.exitCode, 0) << first.output << first.errors;
+    EXPECT_NE(first.output.find("seed 11, casual bot\n"), std::string::npos) << first.output;
+    EXPECT_EQ(first.output, second.output);
+    // Its reactions and aim are drawn from --seed, not fixed.
+    const std::vector<Row> elsewhere = OneLevel("casual", 0, 12);
+    ASSERT_EQ(elsewhere.size(), 1u);
+    EXPECT_FALSE(SameRows({RowsOf(first.output).front()}, elsewhere)) << first.output;
+}
+
+TEST_F(Autoplay, TheCasualBotMissesMoreAndTakesLongerThanThePerfectOneOnTheSameLevels) {
+    // Summed over a few seeds and two levels, so that one lucky game cannot decide it.
+    struct Totals {
+        int shots = 0, hits = 0;
+        float seconds = 0.0f;
+    };
+    const auto play = [](const std::string& bot) {
+        Totals totals;
+        for (const int level : {0, 5}) {
+            for (const int seed : {1, 2, 3}) {
+                for (const Row& row : OneLevel(bot, level, seed)) {
+                    totals.shots += row.shots;
+                    totals.hits += row.hits;
+                    totals.seconds += row.seconds;
+                }
+            }
+        }
+        return totals;
+    };
+    const Totals perfect = play("perfect");
+    const Totals casual = play("casual");
+    ASSERT_GT(perfect.shots, 0);
+    ASSERT_GT(casual.shots, 0);
+    EXPECT_LT(casual.hits * perfect.shots, perfect.hits * casual.shots)
+        << "casual " << casual.hits << " of " << casual.shots << ", perfect " << perfect.hits
+        << " of " << perfect.shots;
+    EXPECT_GT(casual.seconds, perfect.seconds);
+}
+
+TEST_F(Autoplay, TheCasualBotGivenThePerfectNumbersPlaysAsThePerfectBot) {
+    // Every number of the skill comes from the settings: with the perfect player's, the casual
+    // player's game is the perfect one's, row for row.
+    const std::string perfectNumbers =
+        "--set bot.casual.reactionMinSeconds=0.1 --set bot.casual.reactionMaxSeconds=0.25 "
+        "--set bot.casual.newTargetMinSeconds=0 --set bot.casual.newTargetMaxSeconds=0 "
+        "--set bot.casual.headChance=0.8 --set bot.casual.fingertipPixels=4 "
+        "--set bot.casual.aimSpreadMetres=0 --set bot.casual.missChance=0";
+    for (const int seed : {4, 9}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const std::vector<Row> perfect = OneLevel("perfect", 1, seed);
+        ASSERT_EQ(perfect.size(), 1u);
+        EXPECT_TRUE(SameRows(perfect, OneLevel("casual", 1, seed, perfectNumbers)));
+        EXPECT_FALSE(SameRows(perfect, OneLevel("casual", 1, seed)));
+    }
+}
+
 TEST_F(Autoplay, TheIndexWrapsAfterTheTenthLayoutWhileTheShownNumberCounts) {
     const GameRun run = Play("--autoplay 2 --level 9 --seed 5");
     ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
@@ -202,6 +286,8 @@ TEST_F(Autoplay, BadLevelCountsAndIndicesAreRefused) {
         {"--autoplay -2", "--autoplay: must be 1 or more, not -2\n"},
         {"--autoplay 1 --level 10", "--level"},
         {"--autoplay 1 --level -1", "--level"},
+        {"--autoplay 1 --bot expert", "--bot: expert not in {perfect,casual}\n"},
+        {"--autoplay 1 --bot", "--bot"},
     };
     for (const auto& c : cases) {
         const GameRun run = Play(c.args);
