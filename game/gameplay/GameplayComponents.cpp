@@ -14,6 +14,7 @@
 #include "game/gameplay/GunLook.h"
 #include "game/gameplay/HeliRotorController.h"
 #include "game/gameplay/InputUIHandler.h"
+#include "game/gameplay/LevelFog.h"
 #include "game/gameplay/LoadCurrentLevel.h"
 #include "game/gameplay/MoveHeliCopterOnTrigger.h"
 #include "game/gameplay/MoveToObject.h"
@@ -68,6 +69,7 @@ void RegisterGameplayComponents(dv::ComponentRegistry& registry) {
     registry.Register<Test>("Test");
     registry.Register<PathController>("PathController");
     registry.Register<LoadCurrentLevel>("LoadCurrentLevel");
+    registry.Register<LevelFog>("LevelFog");
     registry.Register<CameraShake>("CameraShake");
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/storage/SavedData.h"
 #include "game/gameplay/EnvPatchHandler.h"
 #include "game/gameplay/GamePlayManager.h"
@@ -355,6 +356,46 @@ TEST_F(SetPieceTest, TheOlderLoaderStartsTheSceneOfTheSavedLevelNumber) {
         Frames(1);
         EXPECT_EQ(engine.Scenes().Active().Name(), row.scene);
         EXPECT_EQ(Named("Loader"), nullptr) << "the scene was loaded afresh";
+    }
+}
+
+}  // namespace
+}  // namespace dv::test
+
+namespace dv::test {
+namespace {
+
+struct FogCase {
+    const char* name;
+    float start;
+    float end;
+    float expectedStart;
+    float expectedEnd;
+};
+
+// Two places in one scene: whichever level is switched on last sets how far the player sees.
+TEST_F(SetPieceTest, ALevelSwitchedOnBringsItsOwnFogDistances) {
+    const FogCase cases[] = {
+        {"a canyon closing in", 8.0f, 45.0f, 8.0f, 45.0f},
+        {"a ridge road seeing far", 40.0f, 220.0f, 40.0f, 220.0f},
+        {"an end before the start still fogs gradually", 30.0f, 10.0f, 30.0f, 31.0f},
+        {"a start behind the camera counts from it", -5.0f, 60.0f, 0.0f, 60.0f},
+    };
+    for (const FogCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        const json place = {{"name", "Place"},
+                            {"active", false},
+                            {"components",
+                             {{{"type", "LevelFog"},
+                               {"fogStartDistance", row.start},
+                               {"fogEndDistance", row.end}}}}};
+        ASSERT_TRUE(LoadProps(json::array({place})));
+        const RenderSettings before = RenderSettings::Active();
+        Named("Place")->SetActive(true);
+        const RenderSettings& look = RenderSettings::Active();
+        EXPECT_FLOAT_EQ(look.fogStartDistance, row.expectedStart);
+        EXPECT_FLOAT_EQ(look.fogEndDistance, row.expectedEnd);
+        EXPECT_EQ(look.fogColor.r, before.fogColor.r);  // the colour is the index rule's
     }
 }
 
