@@ -1,0 +1,44 @@
+// Building the level scene from the repository's content, as a level load does between the
+// loading screen's frames: the scene file read and parsed, then its objects, the ten level files
+// and every prefab they place built into a scene that is not loaded. A fresh prefab library each
+// time, so the prefab files are read too, as on the first level of a run.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/sceneio/ComponentRegistry.h"
+#include "engine/sceneio/JsonSceneSource.h"
+#include "engine/sceneio/PrefabLibrary.h"
+#include "engine/setup/EngineComponents.h"
+#include "game/GameComponents.h"
+
+namespace {
+
+void BM_GamePlaySceneBuild(benchmark::State& state) {
+    const std::string content = DV_CONTENT_DIR;
+    dv::ComponentRegistry registry;
+    dv::RegisterEngineComponents(registry);
+    QX::RegisterGameComponents(registry);
+    dv::Engine engine;
+    double objects = 0.0;
+    for (auto _ : state) {
+        dv::PrefabLibrary prefabs(content + "/prefabs", registry);
+        dv::JsonSceneSource source(content + "/scenes/GamePlay.json", registry, prefabs);
+        dv::Scene scene("GamePlay", -1);
+        std::string error;
+        if (!source.Prepare(error) || !source.Build(scene, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        state.PauseTiming();
+        objects = static_cast<double>(engine.ObjectCount());
+        engine.DestroySceneObjects(scene);
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = objects;
+}
+BENCHMARK(BM_GamePlaySceneBuild)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
