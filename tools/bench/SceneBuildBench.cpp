@@ -1,9 +1,11 @@
 // Building the level scene from the repository's content, as a level load does between the
 // loading screen's frames: the scene file read and parsed, then its objects, the ten level files
 // and every prefab they place built into a scene that is not loaded. A fresh prefab library each
-// time, so the prefab files are read too, as on the first level of a run.
+// time, so the prefab files are read too, as on the first level of a run. DUSTVALE_CONTENT names
+// another content folder to measure instead (an older layout, to compare).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -17,7 +19,8 @@
 namespace {
 
 void BM_GamePlaySceneBuild(benchmark::State& state) {
-    const std::string content = DV_CONTENT_DIR;
+    const char* fromEnv = std::getenv("DUSTVALE_CONTENT");
+    const std::string content = fromEnv != nullptr ? fromEnv : DV_CONTENT_DIR;
     dv::ComponentRegistry registry;
     dv::RegisterEngineComponents(registry);
     QX::RegisterGameComponents(registry);
