@@ -43,6 +43,11 @@ std::string Where(const std::string& file, const std::string& path, std::string_
     return Where(file, path) + ", field '" + std::string(field) + "'";
 }
 
+// A prefab in a subfolder ("levels/Level1") names its copies after its file, as a flat one does.
+std::string FileName(const std::string& prefabName) {
+    return prefabName.substr(prefabName.rfind('/') + 1);
+}
+
 std::string JoinPath(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + "/" + name;
 }
@@ -142,6 +147,7 @@ bool ObjectBuilder::BuildScene(const nlohmann::json& document, const std::string
             }
         }
         const ReferenceScope& scope = scopes.emplace_back(ReferenceScope{&building, nullptr});
+        sceneRoots = &building;
         const Origin origin{&file, &scope, ""};
         const nlohmann::json* objects = FindKey(document, "objects");
         if (objects == nullptr) return;
@@ -229,7 +235,7 @@ GameObject* ObjectBuilder::BuildInstance(const nlohmann::json& entry, Transform*
 GameObject* ObjectBuilder::ExpandPrefab(const JsonPrefab& prefab, Transform* parent,
                                         const Origin& origin, const std::string* instanceName) {
     const std::string ownName =
-        ReadName(prefab.Root(), prefab.Name(), prefab.File(), origin.parentPath);
+        ReadName(prefab.Root(), FileName(prefab.Name()), prefab.File(), origin.parentPath);
     const std::string name = instanceName != nullptr ? *instanceName : ownName;
     if (std::find(expanding.begin(), expanding.end(), prefab.Name()) != expanding.end()) {
         std::vector<std::string> chain = expanding;
@@ -238,7 +244,7 @@ GameObject* ObjectBuilder::ExpandPrefab(const JsonPrefab& prefab, Transform* par
                              ": prefab cycle " + Joined(chain, " -> "));
     }
     expanding.push_back(prefab.Name());
-    ReferenceScope& scope = scopes.emplace_back();
+    ReferenceScope& scope = scopes.emplace_back(ReferenceScope{sceneRoots, nullptr});
     const Origin inside{&prefab.File(), &scope, origin.parentPath};
     GameObject* root = BuildEntry(prefab.Root(), parent, inside, &name);
     // The copy's own references start at its root, whatever the instance renamed it to.

@@ -95,6 +95,7 @@ private:
     std::deque<ReferenceScope> scopes;  // a deque: pending fields point at its elements
     std::vector<PendingFields> pending;
     std::vector<std::string> expanding;  // prefabs being expanded, outermost first
+    const Scene* sceneRoots = nullptr;   // where "/Path" starts: set while a scene file builds
 };
 
 }  // namespace dv

@@ -11,9 +11,17 @@
 namespace dv {
 
 namespace {
-// A name is a file name in the folder, never a path out of it.
+// A name is a file in the folder or a subfolder of it ("levels/Level1"), never a path out of
+// it: no empty part, none starting with '.', no backslash.
 bool IsPrefabName(std::string_view name) {
-    return !name.empty() && name.front() != '.' && name.find_first_of("/\\") == name.npos;
+    if (name.find('\\') != name.npos) return false;
+    for (std::size_t start = 0;;) {
+        const std::size_t slash = name.find('/', start);
+        const std::string_view part = name.substr(start, slash - start);
+        if (part.empty() || part.front() == '.') return false;
+        if (slash == name.npos) return true;
+        start = slash + 1;
+    }
 }
 }  // namespace
 

@@ -26,9 +26,21 @@ GameObject* FindFromRoots(const Scene& scene, std::string_view path) {
 }  // namespace
 
 GameObject* ReferenceScope::Resolve(std::string_view path) const {
+    const bool fromScene = path.starts_with('/');
+    if (fromScene) path.remove_prefix(1);
     if (path.empty()) return nullptr;
-    if (root != nullptr) return path == "." ? root : FindBelow(*root, path);
+    if (root != nullptr && !fromScene) return path == "." ? root : FindBelow(*root, path);
     return scene != nullptr ? FindFromRoots(*scene, path) : nullptr;
+}
+
+std::string_view ReferenceScope::Describe(std::string_view path) const {
+    if (path.starts_with('/')) {
+        return scene != nullptr ? "a path starting with '/' starts at a root of the scene"
+                                : "a path starting with '/' needs a scene: this prefab copy is "
+                                  "not placed by a scene file";
+    }
+    return root != nullptr ? "paths start below the prefab root"
+                           : "paths start at a root of the scene";
 }
 
 }  // namespace dv

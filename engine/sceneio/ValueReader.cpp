@@ -57,10 +57,7 @@ GameObject* ValueReader::ReadReference(const nlohmann::json& value,
     const auto target = value["ref"].get<std::string>();
     GameObject* object = scope.Resolve(target);
     if (object == nullptr) {
-        Fail("no object '" + target + "' (" +
-             (scope.root != nullptr ? "paths start below the prefab root"
-                                    : "paths start at a root of the scene") +
-             ")");
+        Fail("no object '" + target + "' (" + std::string(scope.Describe(target)) + ")");
     }
     return object;
 }

@@ -1,15 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/sceneio/ComponentRegistry.h"
 #include "engine/sceneio/PrefabLibrary.h"
 #include "engine/sceneio/SceneBuildList.h"
 #include "engine/setup/EngineComponents.h"
 #include "game/GameComponents.h"
+#include "game/gameplay/EnemyCountChecker.h"
+#include "game/gameplay/FallChecker.h"
+#include "game/gameplay/FinishAnimations.h"
+#include "game/gameplay/PlayerController.h"
 #include "tests/support/LogCapture.h"
 
 namespace dv {
@@ -40,6 +49,70 @@ TEST(Content, BuildListRegistersTheGameScenesInOrderAndEachLoads) {
         EXPECT_EQ(engine.Scenes().Active().Name(), name) << log.All();
         EXPECT_EQ(engine.Scenes().Active().BuildIndex(), index);
         EXPECT_FALSE(engine.Scenes().Active().RootObjects().empty());
+    }
+}
+
+// The names of the level files in FOLDER ("Level1" for levels/Level1.json).
+std::set<std::string> LevelFileNames(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (file.path().extension() == ".json") names.insert(file.path().stem().string());
+    }
+    return names;
+}
+
+// Each level reads and changes in a file of its own: every one builds on its own, with no scene
+// around it, and holds what a run of it needs.
+TEST(Content, EachLevelFileBuildsOnItsOwnWithItsPlaceRailGroupsAndFinish) {
+    const std::filesystem::path content = std::filesystem::path(DV_SOURCE_DIR) / "content";
+    ComponentRegistry registry;
+    RegisterEngineComponents(registry);
+    QX::RegisterGameComponents(registry);
+    PrefabLibrary prefabs(content / "prefabs", registry);
+    Engine engine;
+    std::set<std::string> expected;
+    for (int number = 1; number <= 10; ++number) expected.insert("Level" + std::to_string(number));
+    ASSERT_EQ(LevelFileNames(content / "prefabs" / "levels"), expected);
+
+    for (const std::string& name : expected) {
+        SCOPED_TRACE(name);
+        std::string error;
+        const Prefab* prefab = prefabs.Get("levels/" + name, error);
+        ASSERT_NE(prefab, nullptr) << error;
+        Scene scene(name, -1);  // never loaded: nothing wakes
+        GameObject* level = prefab->Build(scene, error);
+        ASSERT_NE(level, nullptr) << error;
+        EXPECT_EQ(level->Name(), name);
+        const Transform& root = level->GetTransform();
+
+        const Transform* place = root.Find("Place");
+        ASSERT_NE(place, nullptr);
+        EXPECT_NE(place->Find("GroundCollider"), nullptr) << "the ground it is played on";
+        const Transform* player = root.Find("Player");
+        ASSERT_NE(player, nullptr);
+        const auto* controller = player->GetGameObject().GetComponent<QX::PlayerController>();
+        ASSERT_NE(controller, nullptr);
+        const Transform* rail = root.Find("Rail");
+        ASSERT_NE(rail, nullptr);
+        EXPECT_EQ(controller->playerMovePoints.size(), rail->Children().size())
+            << "the player rides every point of its own rail";
+        for (const auto& point : controller->playerMovePoints) {
+            ASSERT_TRUE(point);
+            EXPECT_EQ(point->Parent(), rail);
+        }
+        const Transform* firstGroup = root.Find("Group0");
+        ASSERT_NE(firstGroup, nullptr);
+        const auto* gate = firstGroup->GetGameObject().GetComponent<QX::EnemyCountChecker>();
+        ASSERT_NE(gate, nullptr);
+        EXPECT_EQ(gate->SetNum, 0);
+        EXPECT_FALSE(firstGroup->Children().empty());
+        const Transform* finish = root.Find("FinishLine");
+        ASSERT_NE(finish, nullptr);
+        EXPECT_NE(finish->GetGameObject().GetComponent<QX::FinishAnimations>(), nullptr);
+        const Transform* fall = root.Find("FallChecker");
+        ASSERT_NE(fall, nullptr);
+        EXPECT_NE(fall->GetGameObject().GetComponent<QX::FallChecker>(), nullptr);
+        engine.DestroySceneObjects(scene);
     }
 }
 

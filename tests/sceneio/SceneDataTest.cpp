@@ -22,7 +22,9 @@ SceneDataTest::SceneDataTest() {
 }
 
 void SceneDataTest::Write(const std::string& relative, const std::string& text) const {
-    std::ofstream(content.Path() / relative, std::ios::binary) << text;
+    const std::filesystem::path path = content.Path() / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
 }
 
 void SceneDataTest::WriteScene(const std::string& name, const std::string& text) const {
