@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/sceneio/ComponentRegistry.h"
+#include "engine/sceneio/JsonSceneSource.h"
 #include "engine/sceneio/PrefabLibrary.h"
 #include "engine/sceneio/SceneBuildList.h"
 #include "engine/setup/EngineComponents.h"
@@ -61,8 +63,27 @@ std::set<std::string> LevelFileNames(const std::filesystem::path& folder) {
     return names;
 }
 
-// Each level reads and changes in a file of its own: every one builds on its own, with no scene
-// around it, and holds what a run of it needs.
+// A scene file placing only the level NAME and a stand-in of the scene's HUD canvas.
+std::filesystem::path WriteSceneAround(const std::string& name) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("dv-content-" + name + ".json");
+    std::ofstream(file)
+        << R"({"objects": [{"name": "Canvas", "children": [{"name": "GamePlayPanel"}]},
+                                {"prefab": "levels/)"
+        << name << R"("}]})";
+    return file;
+}
+
+GameObject* FindRoot(const Scene& scene, const std::string& name) {
+    for (GameObject* root : scene.RootObjects()) {
+        if (root->Name() == name) return root;
+    }
+    return nullptr;
+}
+
+// Each level reads and changes in a file of its own: every one builds placed alone in a scene
+// that holds only the HUD canvas a level's intro may hide ("/Canvas/GamePlayPanel"), and holds
+// what a run of it needs.
 TEST(Content, EachLevelFileBuildsOnItsOwnWithItsPlaceRailGroupsAndFinish) {
     const std::filesystem::path content = std::filesystem::path(DV_SOURCE_DIR) / "content";
     ComponentRegistry registry;
@@ -77,11 +98,13 @@ TEST(Content, EachLevelFileBuildsOnItsOwnWithItsPlaceRailGroupsAndFinish) {
     for (const std::string& name : expected) {
         SCOPED_TRACE(name);
         std::string error;
-        const Prefab* prefab = prefabs.Get("levels/" + name, error);
-        ASSERT_NE(prefab, nullptr) << error;
+        const std::filesystem::path sceneFile = WriteSceneAround(name);
+        JsonSceneSource source(sceneFile, registry, prefabs);
         Scene scene(name, -1);  // never loaded: nothing wakes
-        GameObject* level = prefab->Build(scene, error);
-        ASSERT_NE(level, nullptr) << error;
+        ASSERT_TRUE(source.Prepare(error) && source.Build(scene, error)) << error;
+        std::filesystem::remove(sceneFile);
+        GameObject* level = FindRoot(scene, name);
+        ASSERT_NE(level, nullptr);
         EXPECT_EQ(level->Name(), name);
         const Transform& root = level->GetTransform();
 
