@@ -15,14 +15,15 @@ class EnemyController;
 
 // A small bar over a hurt soldier that still has health, so one lying down to get up again
 // does not read as one of the dead: shown while 0 < health < the health it started with,
-// hung above anchor (the hips, which go wherever the ragdoll falls) and turned to the camera.
+// hung above anchor (the head, which goes wherever the ragdoll falls, so the bar lies low over
+// a body on the ground) and turned to the camera.
 class SoldierHealthBar : public dv::Behaviour {
 public:
     dv::Ref<dv::Transform> anchor;
     dv::Ref<dv::GameObject> bar;
     dv::Ref<dv::Transform> fill;
-    // How far above the anchor the bar hangs, in metres; 1.05 clears a standing head.
-    float lift = 1.05f;
+    // How far above the anchor the bar hangs, in metres; 0.55 over a head.
+    float lift = 0.55f;
 
     static void Describe(dv::FieldTable<SoldierHealthBar>& f);
 

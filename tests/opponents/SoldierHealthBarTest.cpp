@@ -30,10 +30,18 @@ protected:
         return *bar;
     }
     static bool BarShown() { return At("Soldier/HealthBar")->ActiveInHierarchy(); }
+    // The full fill's width: the backing less its rim of 0.03 m each side.
+    static float FullFillWidth() {
+        return At("Soldier/HealthBar/Back")->GetTransform().LossyScale().x - 0.06f;
+    }
     // The fill's world width over the full fill's, read from the drawn objects.
     static float DrawnFraction() {
-        const float full = At("Soldier/HealthBar/Back")->GetTransform().LossyScale().x - 0.06f;
-        return At("Soldier/HealthBar/Fill")->GetTransform().LossyScale().x / full;
+        return At("Soldier/HealthBar/Fill")->GetTransform().LossyScale().x / FullFillWidth();
+    }
+    // Where the fill's left end sits in the bar, 0 the bar's middle.
+    static float FillLeftEnd() {
+        const Transform& fill = At("Soldier/HealthBar/Fill")->GetTransform();
+        return fill.LocalPosition().x - fill.LocalScale().x * 0.5f;
     }
 };
 
@@ -61,12 +69,15 @@ TEST_P(SoldierHealthBarHitTest, TheBarShowsOnlyWhileTheSoldierIsHurtButAlive) {
     if (!GetParam().shown) return;
     EXPECT_NEAR(Bar().Fraction(), GetParam().fraction, 1e-4f);
     EXPECT_NEAR(DrawnFraction(), GetParam().fraction, 0.02f);
-    // It hangs over the fallen hips, wherever the ragdoll took them, and faces the camera.
-    const Vector3 hips = At(kHips)->GetTransform().Position();
+    EXPECT_NEAR(FillLeftEnd(), -FullFillWidth() * 0.5f, 1e-3f)
+        << "it keeps its left end and empties from the right";
+    // It hangs low over the fallen head, wherever the ragdoll took it, and faces the camera.
+    const Vector3 head = At(kHead)->GetTransform().Position();
     const Transform& bar = At("Soldier/HealthBar")->GetTransform();
-    EXPECT_LT(hips.y, 0.6f) << "the soldier lies on the ground";
-    EXPECT_NEAR(glm::length(bar.Position() - (hips + Vector3(0.0f, Bar().lift, 0.0f))), 0.0f,
+    EXPECT_LT(Y(kHips), 0.6f) << "the soldier lies on the ground";
+    EXPECT_NEAR(glm::length(bar.Position() - (head + Vector3(0.0f, Bar().lift, 0.0f))), 0.0f,
                 1e-3f);
+    EXPECT_LT(bar.Position().y, 1.3f) << "close over the body, not up where a standing one's is";
     EXPECT_GT(glm::dot(bar.Forward(), Camera::Main()->GetTransform().Forward()), 0.999f);
 }
 
