@@ -28,6 +28,7 @@
 #include "game/gameplay/PlayerMove.h"
 #include "game/gameplay/RayCaster.h"
 #include "game/gameplay/ScreenFader.h"
+#include "game/gameplay/ScreenFollower.h"
 #include "game/gameplay/SetJumpPoint.h"
 #include "game/gameplay/Spawner.h"
 #include "game/gameplay/Test.h"
@@ -39,6 +40,7 @@ namespace QX {
 
 void RegisterGameplayComponents(dv::ComponentRegistry& registry) {
     registry.Register<GamePlayManager>("GamePlayManager");
+    registry.Register<ScreenFollower>("ScreenFollower");
     registry.Register<PanelManager>("PanelManager");
     registry.Register<PausePanel>("PausePanel");
     registry.Register<FreezeWhileOpen>("FreezeWhileOpen");

@@ -17,6 +17,7 @@
 #include "game/opponents/MoveForward.h"
 #include "game/opponents/RagdollHelper.h"
 #include "game/opponents/RefugeeController.h"
+#include "game/opponents/SoldierHealthBar.h"
 #include "game/opponents/breakableObject.h"
 
 namespace QX {
@@ -25,6 +26,7 @@ void RegisterOpponentComponents(dv::ComponentRegistry& registry) {
     registry.Register<EnemyController>("EnemyController");
     registry.Register<RagdollHelper>("RagdollHelper");
     registry.Register<EnemyFillBar>("EnemyFillBar");
+    registry.Register<SoldierHealthBar>("SoldierHealthBar");
     registry.Register<MoveBullet>("MoveBullet");
     registry.Register<MizzileHitEffect>("MizzileHitEffect");
     registry.Register<Bomb>("Bomb");
