@@ -10,18 +10,9 @@
 #include "engine/core/Time.h"
 #include "platform/ads/LocalAdScreen.h"
 #include "platform/ads/LocalAdTicker.h"
+#include "platform/overlay/OverlayClock.h"
 
 namespace dv::platform {
-namespace {
-
-// Real time is summed from frame steps: an action due at 1 s runs on the 60th 1/60 s frame.
-constexpr double kTimeSlack = 1e-6;
-
-double Now() {
-    return Engine::Current().GetTime().PreciseUnscaledTime();
-}
-
-}  // namespace
 
 LocalAdNetwork::LocalAdNetwork(AdNetworkOptions networkOptions)
     : options(std::move(networkOptions)), random(options.seed) {}
@@ -44,7 +35,8 @@ void LocalAdNetwork::Post(std::function<void()> action, double delaySeconds) {
         return;
     }
     EnsureTicker();
-    pending.push_back({Now() + std::max(0.0, delaySeconds), Time::FrameCount(), std::move(action)});
+    pending.push_back(
+        {OverlayClock::Now() + std::max(0.0, delaySeconds), Time::FrameCount(), std::move(action)});
 }
 
 void LocalAdNetwork::EnsureTicker() {
@@ -72,7 +64,7 @@ bool LocalAdNetwork::DrawShowFailure(AdFormat format) {
 }
 
 void LocalAdNetwork::Tick() {
-    const double now = Now() + kTimeSlack;
+    const double now = OverlayClock::Now() + OverlayClock::kSlack;
     const std::int64_t frame = Time::FrameCount();
     std::vector<Pending> due;
     auto ready = [&](const Pending& item) { return item.frame < frame && item.due <= now; };

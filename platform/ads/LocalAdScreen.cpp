@@ -12,13 +12,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/overlay/OverlayClock.h"
 #include "platform/overlay/OverlayUi.h"
 
 namespace dv::platform {
 namespace {
-
-// Unscaled time is summed from frame steps: allow for the rounding of 1/60 s steps.
-constexpr double kTimeSlack = 1e-6;
 
 std::string FormatTitle(AdFormat format) {
     switch (format) {
@@ -78,7 +76,7 @@ void LocalAdScreen::Open(FullScreenAd value) {
     ad.closableAfterSeconds = std::clamp(ad.closableAfterSeconds, 0.0, ad.lengthSeconds);
     open = true;
     ended = false;
-    openedAt = Engine::Current().GetTime().PreciseUnscaledTime();
+    openedAt = OverlayClock::Now();
     Engine::Current().AddPauseHold();
     Duck(kDuckedVolume);
     detail->text = fmt::format("{} \u00b7 {}", ad.network, FormatTitle(ad.format));
@@ -89,7 +87,7 @@ void LocalAdScreen::Open(FullScreenAd value) {
 
 double LocalAdScreen::Elapsed() const {
     if (!open) return 0.0;
-    return Engine::Current().GetTime().PreciseUnscaledTime() - openedAt + kTimeSlack;
+    return OverlayClock::Now() - openedAt + OverlayClock::kSlack;
 }
 
 double LocalAdScreen::SecondsLeft() const {

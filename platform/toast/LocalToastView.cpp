@@ -4,19 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/overlay/OverlayClock.h"
 #include "platform/overlay/OverlayUi.h"
 
 namespace dv::platform {
-namespace {
-
-// Real time is summed from frame steps: a 2 s toast goes on the 120th 1/60 s frame.
-constexpr double kTimeSlack = 1e-6;
-
-double Now() {
-    return Engine::Current().GetTime().PreciseUnscaledTime();
-}
-
-}  // namespace
 
 LocalToastView& LocalToastView::Create() {
     GameObject& root = OverlayUi::CreateRoot("LocalToast", kSortingOrder);
@@ -36,7 +27,7 @@ void LocalToastView::Build() {
 
 void LocalToastView::Show(const std::string& text, double seconds) {
     label->text = text;
-    hideAt = Now() + seconds;
+    hideAt = OverlayClock::Now() + seconds;
     GetGameObject().SetActive(true);
 }
 
@@ -49,7 +40,7 @@ const std::string& LocalToastView::ShownText() const {
 }
 
 void LocalToastView::Update() {
-    if (Now() + kTimeSlack >= hideAt) GetGameObject().SetActive(false);
+    if (OverlayClock::Now() + OverlayClock::kSlack >= hideAt) GetGameObject().SetActive(false);
 }
 
 }  // namespace dv::platform
