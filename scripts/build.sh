@@ -4,6 +4,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$1; shift
+# Paths below the checkout's parent folder hash relative, so sibling checkouts share ccache hits.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$root")}
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
 # A configure that failed half-way leaves a cache but no build files: configure again.
