@@ -48,12 +48,12 @@ service_settings() {
   esac
 }
 
-# Plays the levels with the extra arguments on a copy of the seed profile; leaves rows, peak RSS
+# Plays the levels with the extra arguments on a copy of the starting profile; leaves rows, peak RSS
 # (KiB) and seconds in $work.
 play() {
   local name=$1; shift
   rm -rf "$work/profile"
-  cp -r "$work/seed" "$work/profile"
+  cp -r "$work/start" "$work/profile"
   /usr/bin/time -f "%M %e" -o "$work/$name.time" "$game" --headless --autoplay "$levels" \
     --level 0 --seed 1 --profile "$work/profile" "$@" >"$work/$name.out" 2>"$work/$name.err"
   local status=$?
@@ -61,10 +61,10 @@ play() {
   return $status
 }
 
-# The seed profile holds a level's unsent analytics events, so the uploader has a batch to send
+# The starting profile holds a level's unsent analytics events, so the uploader has a batch to send
 # as soon as a run starts (it looks again only every few seconds).
-"$game" --headless --autoplay 1 --level 0 --seed 1 --profile "$work/seed" >/dev/null 2>&1 ||
-  { echo "net-faults: the seed profile could not be made" >&2; exit 2; }
+"$game" --headless --autoplay 1 --level 0 --seed 1 --profile "$work/start" >/dev/null 2>&1 ||
+  { echo "net-faults: the starting profile could not be made" >&2; exit 2; }
 play offline || { echo "net-faults: the offline run failed" >&2; tail "$work/offline.err"; exit 2; }
 read -r offlineKib offlineSeconds <"$work/offline.time"
 expectedRows=$(wc -l <"$work/offline.rows")
