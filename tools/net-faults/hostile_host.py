@@ -20,7 +20,8 @@ SLOW_SECONDS = 60
 
 
 def nested_json():
-    return b"[" * NESTING + b"]" * NESTING
+    """Deep arrays under a key: the outermost shape a reader expects, the depth it does not."""
+    return b'{"value":' + b"[" * NESTING + b"]" * NESTING + b"}"
 
 
 def nested_object_json():
@@ -159,11 +160,11 @@ class HostileHandler(BaseHTTPRequestHandler):
             pass
 
     def fault_nested(self, service):
-        """A 200 of 100,000 nested arrays (JSON) or elements (the feed's XML)."""
+        """A 200 of an object holding 100,000 nested arrays (JSON), or elements (XML)."""
         self.body_of_type(service, nested_xml() if service == "promo" else nested_json())
 
     def fault_nested_objects(self, service):
-        """A 200 of 100,000 nested objects (JSON) or elements (the feed's XML)."""
+        """A 200 of 100,000 nested objects (JSON), or elements (XML)."""
         self.body_of_type(service, nested_xml() if service == "promo" else nested_object_json())
 
     def fault_redirect_file(self, service):
