@@ -66,7 +66,7 @@ play() {
 "$game" --headless --autoplay 1 --level 0 --seed 1 --profile "$work/start" >/dev/null 2>&1 ||
   { echo "net-faults: the starting profile could not be made" >&2; exit 2; }
 play offline || { echo "net-faults: the offline run failed" >&2; tail "$work/offline.err"; exit 2; }
-read -r offlineKib offlineSeconds <"$work/offline.time"
+read -r offlineKib offlineSeconds < <(tail -n 1 "$work/offline.time")
 expectedRows=$(wc -l <"$work/offline.rows")
 [ "$expectedRows" -eq "$levels" ] || { echo "net-faults: the offline run played $expectedRows levels" >&2; exit 2; }
 printf 'offline: %d levels, peak RSS %d MB, %s s; bound %d MB\n\n' "$levels" \
@@ -84,7 +84,8 @@ for fault in "${faults[@]}"; do
     # shellcheck disable=SC2046 # the settings are words on purpose
     play "$name" $(service_settings "$fault" "$service")
     status=$?
-    read -r kib seconds <"$work/$name.time"
+    # A run killed by a signal has a line saying so before the figures.
+    read -r kib seconds < <(tail -n 1 "$work/$name.time")
     hits=$(grep -c "^$fault $service\$" "$work/hits")
     verdict=ok
     if [ "$status" -ne 0 ]; then verdict="exit $status"
