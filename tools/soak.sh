@@ -30,7 +30,9 @@ trap 'rm -rf "$work"' EXIT
 export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=8:malloc_context_size=20
 export LSAN_OPTIONS=${LSAN_OPTIONS:-}
 mkfifo "$work/rows"
-"$game" --headless --autoplay "$levels" --level 0 --seed 1 --profile "$work/profile" \
+# One level more than sampled: after the last row the game starts closing, and a sample taken
+# then would show its scenes already gone.
+"$game" --headless --autoplay $((levels + 1)) --level 0 --seed 1 --profile "$work/profile" \
   >"$work/rows" 2>"$work/stderr" &
 gamePid=$!
 
@@ -44,7 +46,7 @@ while IFS= read -r row; do
   # A level's row starts with its shown number; lines of comments start with '#'.
   [[ $row =~ ^\ *[0-9]+\ +[0-9]+\  ]] || continue
   played=$((played + 1))
-  if [ $((played % every)) -eq 0 ]; then
+  if [ $((played % every)) -eq 0 ] && [ "$played" -le "$levels" ]; then
     kib=$(resident_kib)
     samples+=("$kib")
     awk -v n="$played" -v k="$kib" 'BEGIN {printf "after %5d levels: RSS %7.1f MB\n", n, k / 1024}'
@@ -64,7 +66,7 @@ if [ "${#samples[@]}" -gt 0 ]; then
     printf "RSS from %.1f MB to %.1f MB: %.1f %% apart, flat within 5 %%: %s\n",
       l / 1024, h / 1024, (h - l) * 100 / l, f}'
 fi
-echo "levels played: $played of $levels, exit $status, LeakSanitizer reported a leak: $leaked"
+echo "levels played: $played of $((levels + 1)), exit $status, LeakSanitizer reported a leak: $leaked"
 if [ "$leaked" = yes ]; then grep -A30 "LeakSanitizer" "$work/stderr" | head -n 60; fi
 if [ "$status" -ne 0 ]; then tail -n 20 "$work/stderr"; fi
-[ "$played" -eq "$levels" ] && [ "$status" -eq 0 ] && [ "$leaked" = no ] && [ "$flat" = yes ]
+[ "$played" -eq $((levels + 1)) ] && [ "$status" -eq 0 ] && [ "$leaked" = no ] && [ "$flat" = yes ]
