@@ -57,6 +57,8 @@ status=$?
 
 leaked=no
 grep -q "LeakSanitizer" "$work/stderr" && leaked=yes
+# A build without the sanitizer cannot report a leak: say so rather than "no".
+grep -aq "__asan_init" "$game" || leaked="not checked (no LeakSanitizer in this build)"
 flat=no
 if [ "${#samples[@]}" -gt 0 ]; then
   lowest=$(printf '%s\n' "${samples[@]}" | sort -n | head -n 1)
@@ -69,4 +71,5 @@ fi
 echo "levels played: $played of $((levels + 1)), exit $status, LeakSanitizer reported a leak: $leaked"
 if [ "$leaked" = yes ]; then grep -A30 "LeakSanitizer" "$work/stderr" | head -n 60; fi
 if [ "$status" -ne 0 ]; then tail -n 20 "$work/stderr"; fi
-[ "$played" -eq $((levels + 1)) ] && [ "$status" -eq 0 ] && [ "$leaked" = no ] && [ "$flat" = yes ]
+[ "$played" -eq $((levels + 1)) ] && [ "$status" -eq 0 ] && [ "$leaked" != yes ] &&
+  [ "$flat" = yes ]
