@@ -60,7 +60,10 @@ grep -q "LeakSanitizer" "$work/stderr" && leaked=yes
 # A build without the sanitizer cannot report a leak: say so rather than "no".
 grep -aq "__asan_init" "$game" || leaked="not checked (no LeakSanitizer in this build)"
 flat=no
-if [ "${#samples[@]}" -gt 0 ]; then
+if [ "${#samples[@]}" -eq 0 ]; then
+  flat="not sampled (fewer than $every levels)"
+  echo "RSS: $flat"
+else
   lowest=$(printf '%s\n' "${samples[@]}" | sort -n | head -n 1)
   highest=$(printf '%s\n' "${samples[@]}" | sort -n | tail -n 1)
   awk -v l="$lowest" -v h="$highest" 'BEGIN {exit !((h - l) * 100 <= 5 * l)}' && flat=yes
@@ -72,4 +75,4 @@ echo "levels played: $played of $((levels + 1)), exit $status, LeakSanitizer rep
 if [ "$leaked" = yes ]; then grep -A30 "LeakSanitizer" "$work/stderr" | head -n 60; fi
 if [ "$status" -ne 0 ]; then tail -n 20 "$work/stderr"; fi
 [ "$played" -eq $((levels + 1)) ] && [ "$status" -eq 0 ] && [ "$leaked" != yes ] &&
-  [ "$flat" = yes ]
+  [ "$flat" != no ]
