@@ -29,9 +29,9 @@ void EventReceiver::SetRetryAfter(std::string value) {
 
 void EventReceiver::AnswerBatchWith(std::int64_t id, int status, int times) {
     std::lock_guard lock(mutex);
-    specialId = id;
-    specialStatus = status;
-    specialTimes = times;
+    ruleId = id;
+    ruleStatus = status;
+    ruleTimesLeft = times;
 }
 
 std::map<std::int64_t, int> EventReceiver::Received() const {
@@ -51,11 +51,11 @@ std::vector<nlohmann::json> EventReceiver::Batches() const {
 
 int EventReceiver::StatusFor(const nlohmann::json& batch) {
     std::lock_guard lock(mutex);
-    if (specialTimes > 0 && batch.is_array()) {
+    if (ruleTimesLeft > 0 && batch.is_array()) {
         for (const auto& record : batch) {
-            if (record.value("id", std::int64_t{0}) != specialId) continue;
-            --specialTimes;
-            return specialStatus;
+            if (record.value("id", std::int64_t{0}) != ruleId) continue;
+            --ruleTimesLeft;
+            return ruleStatus;
         }
     }
     return answerStatus;

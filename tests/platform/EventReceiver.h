@@ -58,9 +58,9 @@ private:
     std::atomic<std::chrono::milliseconds> answerDelay{std::chrono::milliseconds(0)};
     mutable std::mutex mutex;
     std::string retryAfter;
-    std::int64_t specialId = 0;
-    int specialStatus = 0;
-    int specialTimes = 0;
+    std::int64_t ruleId = 0;
+    int ruleStatus = 0;
+    int ruleTimesLeft = 0;
     std::map<std::int64_t, int> received;
     std::map<std::int64_t, int> acknowledged;
     std::vector<nlohmann::json> batches;
