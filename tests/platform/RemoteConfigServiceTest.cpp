@@ -50,6 +50,11 @@ protected:
             res.status = 429;
             res.set_header("Retry-After", "120");
         });
+        routes.Get("/throttle-asked", [this](const httplib::Request&, httplib::Response& res) {
+            ++requests;
+            res.status = 429;
+            res.set_header("Retry-After", retryAfter);
+        });
         routes.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
             ++requests;
             server.Hold();
@@ -89,6 +94,7 @@ protected:
     Engine engine;
     test::TempDir dir{"remoteconfig"};
     std::atomic<int> requests{0};
+    std::string retryAfter;  // what /throttle-asked answers
     test::LoopbackHttpServer server;
 };
 
@@ -190,6 +196,37 @@ TEST_F(RemoteConfigServiceTest, ThrottledServiceIsNotAskedAgainUntilItsTimeIsOve
     EXPECT_EQ(service->Info().lastFetchFailureReason, FetchFailureReason::Throttled);
     EXPECT_NE(service->Info().failureDetail.find("throttled until"), std::string::npos);
     EXPECT_EQ(requests.load(), 1);
+}
+
+TEST_F(RemoteConfigServiceTest, ThrottleTheServiceAsksForIsClampedAndGarbageGetsTheDefault) {
+    struct Case {
+        std::string retryAfter;
+        double waitSeconds;
+    };
+    const Case cases[] = {
+        {"9223372036854775807", 3600.0},
+        {"0", 1.0},
+        {"600", 600.0},
+        {"soon", 60.0},
+        {"-1", 60.0},
+        {"Fri, 31 Dec 9999 23:59:59 GMT", 3600.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.retryAfter);
+        retryAfter = c.retryAfter;
+        test::LogCapture log;
+        auto service = Service(server.Url("/throttle-asked"));
+        const double now = UtcClock::Now();
+        EXPECT_EQ(Fetch(*service), TaskStatus::Faulted);
+        EXPECT_EQ(service->Info().lastFetchFailureReason, FetchFailureReason::Throttled);
+        EXPECT_NEAR(service->Info().throttledEndTime, now + c.waitSeconds, 5.0);
+        // The logged end of the wait is this year or the next, not one the clock cannot hold.
+        const std::string thisYear = UtcClock::Format(now).substr(0, 4);
+        const std::string nextYear = UtcClock::Format(now + 3600.0).substr(0, 4);
+        EXPECT_TRUE(log.Contains("wait until " + thisYear) ||
+                    log.Contains("wait until " + nextYear))
+            << log.All();
+    }
 }
 
 TEST_F(RemoteConfigServiceTest, FreshFetchWithinTheCacheExpirationIsNotRepeated) {
