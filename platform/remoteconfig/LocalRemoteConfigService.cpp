@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/LogSafe.h"
 #include "engine/core/MainThreadQueue.h"
 #include "platform/analytics/UtcClock.h"
 #include "platform/remoteconfig/ActivatedConfigFile.h"
@@ -92,7 +93,7 @@ bool LocalRemoteConfigService::AnswerWithoutNetwork(double cacheExpirationSecond
 }
 
 void LocalRemoteConfigService::StartRequest() {
-    spdlog::info("Remote config: fetching {}", options.url);
+    spdlog::info("Remote config: fetching {}", LogSafe(options.url));
     info.lastFetchStatus = LastFetchStatus::Pending;
     HttpRequest request = HttpRequest::Get(options.url);
     request.timeout = options.timeout;
@@ -137,8 +138,9 @@ void LocalRemoteConfigService::Fail(FetchFailureReason reason, std::string detai
     info.lastFetchStatus = LastFetchStatus::Failure;
     info.lastFetchFailureReason = reason;
     info.failureDetail = std::move(detail);
+    // The detail quotes the address and the host's answer.
     spdlog::log(level, "Remote config: fetch failed ({}); the values in use stay",
-                info.failureDetail);
+                LogSafe(info.failureDetail, 400));
     FinishFetch();
 }
 

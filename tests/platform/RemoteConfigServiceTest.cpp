@@ -41,6 +41,8 @@ protected:
                                          "greeting": "hi", "ratio": 0.25, "nested": {"a": 1}})"));
         routes.Get("/malformed", reply(R"({"reviewAfterLevel": 7,)"));
         routes.Get("/array", reply("[1, 2]"));
+        routes.Get("/deep", reply(deepArrays.c_str()));
+        routes.Get("/deepvalue", reply(deepValue.c_str()));
         routes.Get("/error", [this](const httplib::Request&, httplib::Response& res) {
             ++requests;
             res.status = 500;
@@ -86,6 +88,14 @@ protected:
         return changed;
     }
 
+    static std::string DeepValue() {
+        std::string text = R"({"reviewAfterLevel": )";
+        for (int i = 0; i < 50000; ++i) text += R"({"a": )";
+        return text + "1" + std::string(50001, '}');
+    }
+
+    const std::string deepArrays = std::string(50000, '[') + std::string(50000, ']');
+    const std::string deepValue = DeepValue();
     Engine engine;
     test::TempDir dir{"remoteconfig"};
     std::atomic<int> requests{0};
@@ -143,6 +153,9 @@ TEST_F(RemoteConfigServiceTest, FailedFetchGivesAReasonAndTheDefaultsStay) {
         {"malformed JSON", server.Url("/malformed"), "not valid JSON"},
         {"JSON that is not an object", server.Url("/array"),
          "JSON object of key to value, not array"},
+        {"50,000 nested arrays", server.Url("/deep"), "nests deeper than 64 levels"},
+        {"a value of 50,000 nested objects", server.Url("/deepvalue"),
+         "nests deeper than 64 levels"},
         {"no address set", "", "no remoteconfig.url"},
     };
     for (const Case& c : cases) {
