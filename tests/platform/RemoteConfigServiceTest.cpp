@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
 #include <optional>
 
 #include "engine/core/Engine.h"
@@ -240,6 +241,25 @@ TEST_F(RemoteConfigServiceTest, DestroyedServiceDropsItsContinuations) {
     // runs there without reaching a continuation.
     EXPECT_EQ(MainThreadQueue::RunPending(), 2u) << "the defaults and the fetch's answer";
     EXPECT_EQ(continuations, 0);
+}
+
+TEST_F(RemoteConfigServiceTest, ASavedFileThatCannotBeReadStartsFromTheDefaults) {
+    std::string deep = R"({"version": 1, "values": {"reviewAfterLevel": "9", "x": )";
+    for (int i = 0; i < 100000; ++i) deep += "[";
+    const std::string cases[] = {
+        deep + std::string(100000, ']') + "}}",
+        R"({"version": 1, "values": {"reviewAfterLevel": "9",)",
+        R"({"version": 1, "values": ["reviewAfterLevel"]})",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 60));
+        std::ofstream(dir / "remoteconfig.json", std::ios::trunc) << text;
+        test::LogCapture logs;
+        auto service = Service("");
+        SetDefaults(*service);
+        EXPECT_EQ(service->GetValue("reviewAfterLevel").AsLong(), 4);
+        EXPECT_TRUE(logs.Contains("cannot be read; starting from the defaults")) << logs.All();
+    }
 }
 
 }  // namespace
