@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonDepth.h"
 #include "engine/net/HttpTransfer.h"
 
 namespace dv::platform {
@@ -57,7 +58,11 @@ std::string EventUploader::BatchJson(const std::vector<EventRecord>& records,
                                      const std::string& logId) {
     nlohmann::ordered_json batch = nlohmann::ordered_json::array();
     for (const auto& record : records) {
-        auto parameters = nlohmann::ordered_json::parse(record.parameters, nullptr, false);
+        // The log is a file on disk: a damaged or planted record is sent as text, and one
+        // nested too deep is never parsed (printing it would recurse as deep).
+        auto parameters = JsonDepthWithin(record.parameters, kMaxJsonDepth)
+                              ? nlohmann::ordered_json::parse(record.parameters, nullptr, false)
+                              : nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded);
         if (parameters.is_discarded()) parameters = record.parameters;
         batch.push_back({{"id", record.id},
                          {"log", logId},
