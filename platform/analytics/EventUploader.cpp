@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonDepth.h"
+#include "engine/core/LogSafe.h"
 #include "engine/net/HttpTransfer.h"
 #include "engine/net/RetryAfter.h"
 
@@ -69,7 +71,11 @@ std::string EventUploader::BatchJson(const std::vector<EventRecord>& records,
                                      const std::string& logId) {
     nlohmann::ordered_json batch = nlohmann::ordered_json::array();
     for (const auto& record : records) {
-        auto parameters = nlohmann::ordered_json::parse(record.parameters, nullptr, false);
+        // The log is a file on disk: a damaged or planted record is sent as text, and one
+        // nested too deep is never parsed (printing it would recurse as deep).
+        auto parameters = JsonDepthWithin(record.parameters, kMaxJsonDepth)
+                              ? nlohmann::ordered_json::parse(record.parameters, nullptr, false)
+                              : nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded);
         if (parameters.is_discarded()) parameters = record.parameters;
         batch.push_back({{"id", record.id},
                          {"log", logId},
@@ -145,7 +151,7 @@ EventUploader::Outcome EventUploader::Settle(const std::vector<EventRecord>& rec
         spdlog::warn(
             "Analytics endpoint refused {} events for good ({}); they stay in the event "
             "log marked refused and the next ones go on",
-            ids.size(), response.FailureReason());
+            ids.size(), dv::LogSafe(response.FailureReason()));
         return Outcome::Refused;
     }
     if (aborting) {
@@ -154,10 +160,8 @@ EventUploader::Outcome EventUploader::Settle(const std::vector<EventRecord>& rec
         return Outcome::Failed;
     }
     const Outcome outcome = Retry(RetryAfter::Of(response));
-    // TODO(limits): FailureReason may carry libcurl's text; pass it through dv::LogSafe once
-    // that helper is in main.
     spdlog::warn("Analytics upload of {} events failed: {}; retrying in {:g} s", ids.size(),
-                 response.FailureReason(), std::chrono::duration<double>(nextWait).count());
+                 dv::LogSafe(response.FailureReason()), std::chrono::duration<double>(nextWait).count());
     return outcome;
 }
 

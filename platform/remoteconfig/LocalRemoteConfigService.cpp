@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/LogSafe.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/net/RetryAfter.h"
 #include "platform/analytics/UtcClock.h"
@@ -78,7 +79,7 @@ bool LocalRemoteConfigService::AnswerWithoutNetwork(double cacheExpirationSecond
 }
 
 void LocalRemoteConfigService::StartRequest() {
-    spdlog::info("Remote config: fetching {}", options.url);
+    spdlog::info("Remote config: fetching {}", LogSafe(options.url));
     info.lastFetchStatus = LastFetchStatus::Pending;
     HttpRequest request = HttpRequest::Get(options.url);
     request.timeout = options.timeout;
@@ -125,8 +126,9 @@ void LocalRemoteConfigService::Fail(FetchFailureReason reason, std::string detai
     info.lastFetchStatus = LastFetchStatus::Failure;
     info.lastFetchFailureReason = reason;
     info.failureDetail = std::move(detail);
+    // The detail quotes the address and the host's answer.
     spdlog::log(level, "Remote config: fetch failed ({}); the values in use stay",
-                info.failureDetail);
+                LogSafe(info.failureDetail, 400));
     FinishFetch();
 }
 

@@ -315,6 +315,20 @@ TEST(EventUploader, WaitAnAnswerAsksForIsClampedAndGarbageFallsBackToTheBackOff)
     }
 }
 
+TEST(EventUploader, ParametersThatAreNoJsonObjectGoAsText) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::vector<EventRecord> records = {
+        {1, 1.5, "analytics", "ok", R"({"level": 3})", false},
+        {2, 1.5, "analytics", "broken", R"({"level": )", false},
+        {3, 1.5, "analytics", "deep", deep, false},
+    };
+    const auto batch = nlohmann::json::parse(EventUploader::BatchJson(records, "log-1"));
+    ASSERT_EQ(batch.size(), 3u);
+    EXPECT_EQ(batch[0]["params"], nlohmann::json({{"level", 3}}));
+    EXPECT_EQ(batch[1]["params"], R"({"level": )");
+    EXPECT_EQ(batch[2]["params"], deep);
+}
+
 TEST(EventUploader, RetryDelayDoublesFromItsBaseUpToItsCap) {
     struct Case {
         int failures;
