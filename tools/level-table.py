@@ -13,16 +13,20 @@ KINDS = [
     ("soldiers", {"LevelSoldier", "Soldier"}),
     ("shooters", {"Shooter"}),
     ("droids", {"DroppedDroid", "Droid"}),
-    ("flyers", {"DamHoverShooter"}),
+    ("flyers", {"DamHoverShooter", "CirclingFlyer"}),
     ("hostages", {"Hostage"}),
     ("shields", {"ShieldWall"}),
     ("crates", {"Crate"}),
     ("barrels", {"ExplosiveBarrel"}),
-    ("boss", {"BossSetPiece"}),
+    ("boss", {"BossSetPiece", "BossChaseSetPiece"}),
 ]
 
 # Set pieces placed as prefabs, by the level file's own name for them.
-PLACED_PIECES = {"HelicopterDrop": "helicopter drop", "BossSetPiece": "boss throw"}
+PLACED_PIECES = {
+    "HelicopterDrop": "helicopter drop",
+    "BossSetPiece": "boss throw",
+    "BossChaseSetPiece": "boss chase and throw",
+}
 
 # What a component placed anywhere in the level (its prefabs expanded) says about its set pieces.
 SET_PIECES = {
