@@ -18,11 +18,12 @@ function(dv_unity_build target)
     if(NOT source MATCHES "\\.cpp$")
       continue()
     endif()
-    # A file that compiles a single-header library's implementation (#define ..._IMPLEMENTATION)
-    # stays alone: its configuration macros would reach the files after it in a batch, and a
-    # file before it that included the header for its declarations would hide the implementation.
-    file(STRINGS ${source} implementation REGEX "^#define [A-Z_]+_IMPLEMENTATION")
-    if(implementation)
+    # A file stays alone when it compiles a single-header library's implementation (#define
+    # ..._IMPLEMENTATION: its configuration macros would reach the files after it, and a file
+    # before it that included the header for its declarations would hide the implementation)
+    # or includes Xlib (whose macros, None and Status among them, would reach them too).
+    file(STRINGS ${source} alone REGEX "^#define [A-Z_]+_IMPLEMENTATION|^#include <X11/")
+    if(alone)
       continue()
     endif()
     cmake_path(GET source PARENT_PATH source_folder)
