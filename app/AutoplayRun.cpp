@@ -29,7 +29,7 @@ QX::Controller* Profile() {
     return QX::Controller::Instance.Get();
 }
 
-int Cash() {
+int HeldCash() {
     return Profile() != nullptr ? Profile()->Cash() : 0;
 }
 }  // namespace
@@ -47,7 +47,7 @@ int AutoplayRun::Play(std::optional<int> first, int count, std::uint32_t seed, s
     // What choosing a level would leave behind: the saved index the play button starts.
     if (first) Profile()->SetCurrentLevel(*first);
     report.Header(Profile()->CurrentLevel(), count, seed, bot.Skill());
-    ledger.startCash = Cash();
+    ledger.startCash = HeldCash();
     bool menuReached = true;
     for (int played = 0; played < count && !driver.Stopped(); ++played) {
         menuReached = ReachMenu();
@@ -61,7 +61,7 @@ int AutoplayRun::Play(std::optional<int> first, int count, std::uint32_t seed, s
         report.Add(row);
         if (!row.ended || !row.backInMenu) break;
     }
-    report.Cash(ledger, Cash());
+    report.Cash(ledger, HeldCash());
     // Closing the window ends the run: the level it cut short has no result.
     if (driver.Stopped()) {
         report.Stopped(UpcomingRow());
@@ -86,7 +86,7 @@ bool AutoplayRun::ReachMenu() {
 AutoplayRow AutoplayRun::PlayLevel(bool takeDial) {
     AutoplayRow row = UpcomingRow();
     row.tookDial = takeDial;
-    const int cashBefore = Cash();
+    const int cashBefore = HeldCash();
     bot.Reset();
     row.loaded = StartLevel();
     if (row.loaded) PlayToResult(row);
@@ -148,9 +148,9 @@ void AutoplayRun::BookLevel(AutoplayRow& row, int cashBefore) {
     if (row.won && row.index >= 0 && row.index < static_cast<int>(levels.size()))
         row.reward = levels[static_cast<std::size_t>(row.index)].Reward;
     ledger.levelRewards += row.reward;
-    row.bonus = Cash() - cashBefore - row.reward;
+    row.bonus = HeldCash() - cashBefore - row.reward;
     ledger.Book(row.bonus);
-    row.cash = Cash();
+    row.cash = HeldCash();
     row.gold = Profile()->Gold();
 }
 

@@ -9,7 +9,7 @@ namespace dv::app {
 
 namespace {
 // The scene that a level index alone starts in.
-constexpr const char* kLevelScene = "GamePlay";
+constexpr const char* kGamePlayScene = "GamePlay";
 
 // A count of frames or levels. CLI11's own range check would print the type's whole bound.
 const CLI::Validator kOneOrMore(
@@ -76,7 +76,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
         return std::nullopt;
     }
     // A level asked for is shown in the level scene; autoplay loads that scene itself.
-    if (options.level && !options.scene && !options.autoplay) options.scene = kLevelScene;
+    if (options.level && !options.scene && !options.autoplay) options.scene = kGamePlayScene;
     if (events->parsed()) options.command = AppOptions::Command::PrintEvents;
     return options;
 }

@@ -8,7 +8,7 @@ namespace dv {
 
 namespace {
 // Waits compare times that were summed frame by frame; allow for the rounding of those sums.
-constexpr double kTimeEpsilon = 1e-6;
+constexpr double kWaitEpsilon = 1e-6;
 }  // namespace
 
 RoutineScheduler::RoutineScheduler(const Time& clockTime) : time(clockTime) {}
@@ -180,9 +180,9 @@ bool RoutineScheduler::IsDue(const Entry& entry, bool endOfFrame) const {
     if (endOfFrame || !laterFrame) return false;
     switch (entry.wait.kind) {
         case Wait::Kind::GameSeconds:
-            return time.PreciseGameTime() + kTimeEpsilon >= entry.waitUntil;
+            return time.PreciseGameTime() + kWaitEpsilon >= entry.waitUntil;
         case Wait::Kind::RealSeconds:
-            return time.PreciseUnscaledTime() + kTimeEpsilon >= entry.waitUntil;
+            return time.PreciseUnscaledTime() + kWaitEpsilon >= entry.waitUntil;
         case Wait::Kind::Until:
             return !entry.wait.condition || entry.wait.condition();
         default:

@@ -7,7 +7,7 @@
 namespace dv {
 
 namespace {
-constexpr double kEpsilon = 1e-9;
+constexpr double kFixedStepEpsilon = 1e-9;
 // A slow frame runs at most this many physics steps; the rest of the time is dropped.
 constexpr int kMaxFixedStepsPerFrame = 8;
 
@@ -54,7 +54,7 @@ void Time::BeginFrame(double realDelta) {
 }
 
 bool Time::NextFixedStep() {
-    if (fixedAccumulator + kEpsilon < kFixedStep) {
+    if (fixedAccumulator + kFixedStepEpsilon < kFixedStep) {
         inFixedStep = false;
         return false;
     }

@@ -9,7 +9,7 @@
 namespace dv {
 
 namespace {
-struct CurlEasyDeleter {
+struct ProbeCurlDeleter {
     void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
 };
 }  // namespace
@@ -18,7 +18,7 @@ bool ConnectionProbe::CanConnect(const std::string& host, int port,
                                  std::chrono::milliseconds timeout) {
     if (host.empty() || port <= 0 || port > 65535) return false;
     CurlGlobal::Initialise();
-    std::unique_ptr<CURL, CurlEasyDeleter> curl(curl_easy_init());
+    std::unique_ptr<CURL, ProbeCurlDeleter> curl(curl_easy_init());
     if (!curl) return false;
     // libcurl bounds the name lookup by the same time-out, which a bare connect() would not.
     const bool literalIpv6 = host.find(':') != std::string::npos;

@@ -13,7 +13,7 @@ namespace dv {
 
 namespace {
 // Playheads are sums of frame times; allow for their rounding at step and loop boundaries.
-constexpr double kTimeEpsilon = 1e-6;
+constexpr double kStepEpsilon = 1e-6;
 }  // namespace
 
 Sequence::Sequence(TweenManager& tweens, std::int64_t frame)
@@ -100,7 +100,7 @@ void Sequence::Begin() {
 }
 
 double Sequence::Total() const {
-    if (length <= kTimeEpsilon) return 0.0;
+    if (length <= kStepEpsilon) return 0.0;
     return IsEndless() ? std::numeric_limits<double>::infinity() : length * loops;
 }
 
@@ -110,11 +110,11 @@ void Sequence::Advance(double seconds) {
         return;
     }
     position += seconds;
-    if (position + kTimeEpsilon < delay) return;
+    if (position + kStepEpsilon < delay) return;
     if (!started) Begin();
     Walk(std::min(position - delay, Total()));
     if (!IsPlaying()) return;
-    if (completeRequested || playhead >= Total() - kTimeEpsilon) CompleteNow();
+    if (completeRequested || playhead >= Total() - kStepEpsilon) CompleteNow();
 }
 
 void Sequence::Walk(double goal) {
@@ -130,7 +130,7 @@ void Sequence::Walk(double goal) {
         }
         playhead = std::max(playhead, std::min(goal, loopEnd));
         // A loop boundary belongs to the loop it ends; the next one starts with more time.
-        if (goal <= loopEnd + kTimeEpsilon || length <= kTimeEpsilon) break;
+        if (goal <= loopEnd + kStepEpsilon || length <= kStepEpsilon) break;
         playhead = loopEnd;
         ++pass;
         BeginNextPass();
@@ -143,7 +143,7 @@ void Sequence::PlayForwards(double to) {
     // early exit: a join after a wait starts before the wait.
     for (std::size_t i = 0; i < steps.size() && IsPlaying(); ++i) {
         Step& step = steps[i];
-        if (step.passDone || step.at > to + kTimeEpsilon) continue;
+        if (step.passDone || step.at > to + kStepEpsilon) continue;
         if (step.kind == StepKind::Callback) {
             step.passDone = true;
             const std::function<void()> callback = step.callback;
@@ -162,14 +162,14 @@ void Sequence::PlayBackwards(double to) {
     // Last step first, so that the earliest tween of a property writes last.
     for (std::size_t i = steps.size(); i-- > 0 && IsPlaying();) {
         Step& step = steps[i];
-        if (step.passDone || step.at + step.span < to - kTimeEpsilon) continue;
+        if (step.passDone || step.at + step.span < to - kStepEpsilon) continue;
         if (step.kind == StepKind::Callback) {
             step.passDone = true;
             const std::function<void()> callback = step.callback;
             RunTweenCallback(callback, "sequence callback");
         } else if (PropertyTween* child = Child(step)) {
             child->EvaluateAt(std::max(0.0, to - step.at));
-            if (to <= step.at + kTimeEpsilon) step.passDone = true;
+            if (to <= step.at + kStepEpsilon) step.passDone = true;
         }
     }
 }
@@ -180,7 +180,7 @@ void Sequence::BeginNextPass() {
         // The turning point was just reached by the previous pass, whose callbacks there ran.
         const double edge = IsBackwardPass() ? length : 0.0;
         for (Step& step : steps) {
-            if (step.kind == StepKind::Callback && std::abs(step.at - edge) <= kTimeEpsilon) {
+            if (step.kind == StepKind::Callback && std::abs(step.at - edge) <= kStepEpsilon) {
                 step.passDone = true;
             }
         }
@@ -197,7 +197,7 @@ void Sequence::CompleteNow() {
     completeRequested = false;
     if (!started) Begin();
     const double end =
-        IsEndless() && length > kTimeEpsilon ? static_cast<double>(pass + 1) * length : Total();
+        IsEndless() && length > kStepEpsilon ? static_cast<double>(pass + 1) * length : Total();
     Walk(end);
     if (!IsPlaying()) return;
     End(TweenState::Completed);

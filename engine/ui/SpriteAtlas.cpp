@@ -25,7 +25,7 @@ constexpr int kSamples = 4;
 // Corner radius of "rounded", in cell pixels: also its nine-slice border.
 constexpr float kRoundedRadius = 24.0f;
 
-std::uint8_t Byte(float unit) {
+std::uint8_t UnitToByte(float unit) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f));
 }
 
@@ -134,10 +134,10 @@ void SpriteAtlas::PaintRegion(int left, int top, int regionWidth, int regionHeig
             const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
                                     static_cast<std::size_t>(x)) *
                                    4;
-            pixels[at] = Byte(sum.r / n);
-            pixels[at + 1] = Byte(sum.g / n);
-            pixels[at + 2] = Byte(sum.b / n);
-            pixels[at + 3] = Byte(sum.a / n);
+            pixels[at] = UnitToByte(sum.r / n);
+            pixels[at + 1] = UnitToByte(sum.g / n);
+            pixels[at + 2] = UnitToByte(sum.b / n);
+            pixels[at + 3] = UnitToByte(sum.a / n);
         }
     }
 }

@@ -59,7 +59,7 @@ void Blacken(dv::GameObject& object) {
     if (auto* renderer = object.GetComponent<dv::MeshRenderer>()) renderer->SetColor(kBurnt);
 }
 
-GamePlayManager* Level() {
+GamePlayManager* PlayingLevel() {
     return GamePlayManager::Instance.Get();
 }
 
@@ -125,7 +125,7 @@ void MoveToObject::Arrive() {
 }
 
 void MoveToObject::CountHit() const {
-    GamePlayManager* level = Level();
+    GamePlayManager* level = PlayingLevel();
     if (level == nullptr) return;
     for (std::string_view tag : kScoringTags) {
         if (target->CompareTag(tag)) {
@@ -165,7 +165,7 @@ void MoveToObject::HitUnit() {
         return;
     }
     HealthReduced = true;
-    if (onHead && Level() != nullptr) Level()->NumberOfHeadShotsHit++;
+    if (onHead && PlayingLevel() != nullptr) PlayingLevel()->NumberOfHeadShotsHit++;
 }
 
 void MoveToObject::HitBullet() {

@@ -37,8 +37,8 @@ constexpr float kReloadSeconds = 10.0f;
 constexpr float kFirstShotSeconds = 0.1f;
 constexpr float kBulletAimHeight = 2.52f;  // above the ground at the player's camera
 constexpr std::size_t kBulletReturnPart = 10;
-constexpr float kVibrateMilliseconds = 10.0f;
-constexpr dv::Color kDeadTint{0.2f, 0.2f, 0.2f, 1.0f};
+constexpr float kHitVibrateMilliseconds = 10.0f;
+constexpr dv::Color kDeadBodyTint{0.2f, 0.2f, 0.2f, 1.0f};
 constexpr float kLivingHitImpact = 50.0f;
 constexpr float kKillingHitImpact = 150.0f;
 constexpr float kBlastImpact = 60.0f;
@@ -120,7 +120,7 @@ void EnemyController::TintDeadBody() {
         for (dv::MeshRenderer* renderer : RagdollBody::Renderers(ragdolls, bodyMesh))
             deadBody.emplace_back(renderer);
     }
-    RagdollBody::TintNow(deadBody, kDeadTint);
+    RagdollBody::TintNow(deadBody, kDeadBodyTint);
 }
 
 void EnemyController::Approach() {
@@ -233,7 +233,7 @@ void EnemyController::PlayDeathEffects(dv::GameObject* t, float impact,
         DeathParticleSystem->GetTransform().SetPosition(hitPoint);
         DeathParticleSystem->Play();
     }
-    HapticsController::Vibrate(kVibrateMilliseconds);
+    HapticsController::Vibrate(kHitVibrateMilliseconds);
     if (pc) pc->SlowMoEffect(ragdolls, t, impact);
 }
 

@@ -26,7 +26,7 @@ constexpr int kBossCounter = 20;
 
 using dv::SetActive;
 
-Controller& Profile() {
+Controller& SavedProfile() {
     DV_ASSERT(Controller::Instance, "the win panel needs the Controller of the boot scene");
     return *Controller::Instance;
 }
@@ -85,7 +85,7 @@ void debugTransform::Start() {
 }
 
 void debugTransform::WinPanelScore() {
-    Controller& profile = Profile();
+    Controller& profile = SavedProfile();
     const int index = profile.CurrentLevel();
     const auto& levels = profile.levelData.Levels;
     if (index < 0 || index >= static_cast<int>(levels.size())) {
@@ -112,7 +112,7 @@ void debugTransform::Update() {
 void debugTransform::WatchAd() {
     if (Hasdone) return;
     const dv::Ref<debugTransform> self(this);
-    Profile().RewardedVideo(
+    SavedProfile().RewardedVideo(
         [self](bool result) {
             // A panel whose scene has gone has no needle to read and nothing to show.
             if (!self) {
@@ -145,7 +145,7 @@ void debugTransform::multiplayReward() {
     if (k) {
         totalcashAdd = *k * cashval;
         ShowAmount(CashText, totalcashAdd);
-        Controller& profile = Profile();
+        Controller& profile = SavedProfile();
         profile.SetCash(profile.Cash() + ExtraCash(*k, cashval));
     }
     if (AnotherCashText && CashText) AnotherCashText->text = CashText->text;

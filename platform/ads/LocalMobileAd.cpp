@@ -11,7 +11,7 @@ namespace dv::platform {
 namespace {
 
 const AdError kAlreadyShown{-1, "The advert was already shown or released"};
-const AdError kScreenBusy{-2, "Another advert is already on the screen"};
+const AdError kScreenTaken{-2, "Another advert is already on the screen"};
 
 }  // namespace
 
@@ -40,7 +40,7 @@ void LocalMobileAd::Show(std::function<void(const AdReward&)> onReward) {
     }
     // A screen taken by another advert spends nothing; a show that fails spends the advert.
     if (LocalAdNetwork::AnyFullScreenOpen()) {
-        Raise([](LocalMobileAd& ad) { ad.ShowFailed.Invoke(kScreenBusy); });
+        Raise([](LocalMobileAd& ad) { ad.ShowFailed.Invoke(kScreenTaken); });
         return;
     }
     shown = true;

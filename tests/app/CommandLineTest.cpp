@@ -12,13 +12,13 @@
 
 namespace {
 
-struct GameRun {
+struct CombinedRun {
     int exitCode;
     std::string output;  // stdout and stderr together
 };
 
 // Runs the built game binary with ARGS through the shell (test-made arguments only).
-GameRun RunGame(const std::string& args) {
+CombinedRun RunGame(const std::string& args) {
     const std::string command = std::string(DV_BINARY_DIR) + "/app/dustvale " + args + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
@@ -35,10 +35,10 @@ protected:
 };
 
 TEST_F(CommandLine, VersionAndHelpExitCleanly) {
-    const GameRun version = RunGame("--version");
+    const CombinedRun version = RunGame("--version");
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_NE(version.output.find("dustvale 0."), std::string::npos) << version.output;
-    const GameRun help = RunGame("--help");
+    const CombinedRun help = RunGame("--help");
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option :
          {"--headless", "--frames", "--seed", "--profile", "--settings", "--log-level"}) {
@@ -47,7 +47,8 @@ TEST_F(CommandLine, VersionAndHelpExitCleanly) {
 }
 
 TEST_F(CommandLine, HeadlessRunsTheRequestedFramesAndCreatesTheProfile) {
-    const GameRun run = RunGame("--headless --frames 30 --seed 4 --log-level info " + Profile());
+    const CombinedRun run =
+        RunGame("--headless --frames 30 --seed 4 --log-level info " + Profile());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Ran 30 frames headless"), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::exists(profile / "profile.db"));
@@ -79,7 +80,7 @@ TEST_F(CommandLine, MistakesAreReportedWithANonZeroExit) {
         {"--no-such-option", "no-such-option"},
     };
     for (const auto& c : cases) {
-        const GameRun run = RunGame("--headless --frames 1 " + Profile() + " " + c.args);
+        const CombinedRun run = RunGame("--headless --frames 1 " + Profile() + " " + c.args);
         EXPECT_NE(run.exitCode, 0) << c.args;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << ": " << run.output;
     }
@@ -92,7 +93,7 @@ TEST_F(CommandLine, BrokenContentStopsTheStartWithTheFileObjectAndField) {
     std::ofstream(content / "scenes" / "build.json") << R"(["Boot"])";
     std::ofstream(content / "scenes" / "Boot.json")
         << R"({"objects": [{"name": "Services", "components": [{"type": "NoSuchThing"}]}]})";
-    const GameRun run =
+    const CombinedRun run =
         RunGame("--headless --frames 3 " + Profile() + " --content " + content.string());
     EXPECT_EQ(run.exitCode, 2) << run.output;
     EXPECT_NE(run.output.find("Boot.json"), std::string::npos) << run.output;
@@ -107,29 +108,29 @@ TEST_F(CommandLine, EventsPrintsTheRecordedEventsFilteredByName) {
         log->Append("analytics", "QX_Screen_MainMenu", {});
         log->Append("gameanalytics", "Progression", {});
     }
-    const GameRun all = RunGame("events " + Profile());
+    const CombinedRun all = RunGame("events " + Profile());
     EXPECT_EQ(all.exitCode, 0) << all.output;
     EXPECT_NE(all.output.find("Progression"), std::string::npos) << all.output;
-    const GameRun some = RunGame("events --name QX_LVL " + Profile());
+    const CombinedRun some = RunGame("events --name QX_LVL " + Profile());
     EXPECT_EQ(some.exitCode, 0) << some.output;
     EXPECT_NE(some.output.find("QX_LVL_Start"), std::string::npos) << some.output;
     EXPECT_NE(some.output.find("\"level\":3"), std::string::npos) << some.output;
     EXPECT_EQ(some.output.find("QX_Screen"), std::string::npos) << some.output;
-    const GameRun bad = RunGame("events --since someday " + Profile());
+    const CombinedRun bad = RunGame("events --since someday " + Profile());
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.output.find("--since"), std::string::npos) << bad.output;
 }
 
 TEST_F(CommandLine, ScreenshotWritesAPngOfTheChosenScene) {
     const auto file = profile / "shot.png";
-    const GameRun run =
+    const CombinedRun run =
         RunGame("--screenshot " + file.string() + " --scene MainMenu --frames 2 " + Profile());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream png(file, std::ios::binary);
     std::string header(8, '\0');
     png.read(header.data(), 8);
     EXPECT_EQ(header, std::string("\x89PNG\r\n\x1a\n", 8));
-    const GameRun unknown =
+    const CombinedRun unknown =
         RunGame("--screenshot " + file.string() + " --scene Nowhere " + Profile());
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_NE(unknown.output.find("no scene named 'Nowhere'"), std::string::npos) << unknown.output;

@@ -25,9 +25,9 @@ using QX::Controller;
 using QX::PackType;
 using QX::PriceType;
 
-const std::string kScreen = "Canvas/StoreScreen";
+const std::string kStoreScreen = "Canvas/StoreScreen";
 const std::string kSlots = "Canvas/StoreScreen/Packs/Content/";
-const std::string kDialog = "Canvas/Dialog";
+const std::string kStoreDialog = "Canvas/Dialog";
 const std::string kStoreGift = "Canvas/StoreScreen/Offers/FreeGift";
 const std::string kShopGift = "Canvas/ArmouryScreen/FreeGift";
 const std::string kGoldText = "Canvas/TopBar/Gold/GoldText";
@@ -42,15 +42,15 @@ protected:
         Frames(1);
         return Shown(root);
     }
-    bool OpenStore() { return OpenFromMain("StoreButton", kScreen); }
+    bool OpenStore() { return OpenFromMain("StoreButton", kStoreScreen); }
     bool OpenArmoury() { return OpenFromMain("ArmouryButton", "Canvas/ArmouryScreen"); }
     bool BackToMain() { return Press("Canvas/TopBar/BackButton") && Shown("Canvas/MainScreen"); }
     bool LoadAndOpenStore() { return BootToMenu() && OpenStore(); }
 
     // Scrolls the pack list so that SLOT sits in the middle of its view, then taps it.
     bool PressSlot(const std::string& slot) {
-        auto& list = *At<ScrollRect>(kScreen + "/Packs");
-        const Rect view = At<RectTransform>(kScreen + "/Packs")->GetRect();
+        auto& list = *At<ScrollRect>(kStoreScreen + "/Packs");
+        const Rect view = At<RectTransform>(kStoreScreen + "/Packs")->GetRect();
         const Rect items = list.content->GetRect();
         const Rect item = At<RectTransform>(kSlots + slot)->GetRect();
         const float fromTop = items.Max().y - (item.y + item.height * 0.5f);
@@ -65,7 +65,9 @@ protected:
         return TextAt(kSlots + slot + "/PriceTag/Price");
     }
     std::string SlotReward(const std::string& slot) { return TextAt(kSlots + slot + "/Reward"); }
-    std::string DialogText(const char* part) { return At<Text>(kDialog + "/" + part)->PlainText(); }
+    std::string DialogText(const char* part) {
+        return At<Text>(kStoreDialog + "/" + part)->PlainText();
+    }
     // The gift's button and the button of its first child are both usable, or both not.
     bool GiftUsable(const std::string& gift) {
         const bool outer = At<Button>(gift)->interactable;
@@ -73,8 +75,8 @@ protected:
         return outer;
     }
     void CloseDialog() {
-        ASSERT_TRUE(Press(kDialog + "/Button"));
-        ASSERT_FALSE(Shown(kDialog));
+        ASSERT_TRUE(Press(kStoreDialog + "/Button"));
+        ASSERT_FALSE(Shown(kStoreDialog));
     }
     // The names of the analytics events after MARK that the two gifts report.
     std::vector<std::string> GiftEvents(std::int64_t mark) {
@@ -111,7 +113,7 @@ TEST_F(StoreTest, AnAdvertPricedPackCountsItsVideosAcrossRestartsAndGrantsOnTheL
             ASSERT_TRUE(WatchAdvertToTheEnd());
             EXPECT_EQ(SavedData::GetString("RewardedAdPlacement"),
                       std::string(pack.name) + "Click_" + std::to_string(pack.position));
-            ASSERT_TRUE(Shown(kDialog));
+            ASSERT_TRUE(Shown(kStoreDialog));
             EXPECT_EQ(DialogText("Title"), "Alert");
             EXPECT_EQ(DialogText("Message"), "You just need to watch " + std::to_string(left) +
                                                  " more Ads to get " + pack.words);
@@ -125,12 +127,12 @@ TEST_F(StoreTest, AnAdvertPricedPackCountsItsVideosAcrossRestartsAndGrantsOnTheL
         }
         ASSERT_TRUE(PressSlot(pack.name));
         ASSERT_TRUE(WatchAdvertToTheEnd());
-        EXPECT_FALSE(Shown(kDialog)) << "the pack is granted without a message";
+        EXPECT_FALSE(Shown(kStoreDialog)) << "the pack is granted without a message";
         EXPECT_EQ(SlotPrice(pack.name), "0/3");
         EXPECT_EQ(Controller::Instance->GetAdCounter(pack.type), 0);
         EXPECT_EQ(Controller::Instance->Gold(), gold + (pack.gold ? pack.value : 0));
         EXPECT_EQ(Controller::Instance->Cash(), cash + (pack.gold ? 0 : pack.value));
-        EXPECT_TRUE(Shown(kScreen + (pack.gold ? "/FlyingGold" : "/FlyingCash")));
+        EXPECT_TRUE(Shown(kStoreScreen + (pack.gold ? "/FlyingGold" : "/FlyingCash")));
     }
 }
 
@@ -141,7 +143,7 @@ TEST_F(StoreTest, AVideoClosedBeforeItsRewardLeavesThePackCounter) {
         ASSERT_TRUE(CloseAdvertEarly());
         EXPECT_EQ(SlotPrice("Gold_2"), "0/2");
         EXPECT_EQ(Controller::Instance->GetAdCounter(PackType::Gold_2), 0);
-        EXPECT_FALSE(Shown(kDialog));
+        EXPECT_FALSE(Shown(kStoreDialog));
         // The closed video is reloaded before the next press can show one.
         Frames(2);
     }
@@ -157,7 +159,7 @@ TEST_F(StoreTest, WithNoVideoToShowThePackCounterStaysAndAToastSaysSo) {
     EXPECT_EQ(toast.ShownText(), "Reward is not Loaded yet");
     EXPECT_EQ(SlotPrice("Gold_2"), "0/2");
     EXPECT_EQ(Controller::Instance->GetAdCounter(PackType::Gold_2), 0);
-    EXPECT_FALSE(Shown(kDialog));
+    EXPECT_FALSE(Shown(kStoreDialog));
     EXPECT_EQ(RewardedShown(), 0);
 }
 
@@ -173,7 +175,7 @@ TEST_F(StoreTest, PacksPricedInCashOrGoldAreNotSoldHere) {
     EXPECT_EQ(RewardedShown(), 0);
     EXPECT_EQ(Controller::Instance->Gold(), 10000);
     EXPECT_EQ(Controller::Instance->Cash(), 100000);
-    EXPECT_FALSE(Shown(kDialog));
+    EXPECT_FALSE(Shown(kStoreDialog));
     EXPECT_EQ(SlotPrice("Gold_4"), "1,500");
     EXPECT_EQ(SlotPrice("Cash_4"), "20");
 }
@@ -228,7 +230,7 @@ TEST_F(StoreTest, TheTwoFreeGiftsPayOnceEvenAfterARestart) {
     EXPECT_EQ(Controller::Instance->Cash(), 850);
     EXPECT_FALSE(GiftUsable(kStoreGift));
     EXPECT_EQ(SavedData::GetInt("IsFreeCashTaken", 0), 1);
-    EXPECT_TRUE(Shown(kScreen + "/FlyingCash"));
+    EXPECT_TRUE(Shown(kStoreScreen + "/FlyingCash"));
     ASSERT_TRUE(Press(kStoreGift + "/Claim"));
     EXPECT_EQ(Controller::Instance->Cash(), 850);
     EXPECT_EQ(GiftEvents(mark),
@@ -268,14 +270,14 @@ TEST_F(StoreTest, AnExchangeNeedsTheWholeGoldPrice) {
         Controller::Instance->SetGold(c.gold);
         Controller::Instance->SetCash(100);
         const int xp = Controller::Instance->Xps();
-        ASSERT_TRUE(Press(kScreen + "/Exchange/Exchange20"));
+        ASSERT_TRUE(Press(kStoreScreen + "/Exchange/Exchange20"));
         EXPECT_EQ(Shown("Canvas/GoldPopup"), !c.exchanged);
         EXPECT_EQ(Menu().currentScreen,
                   c.exchanged ? QX::ScreenType::Store : QX::ScreenType::GoldPopup);
-        EXPECT_TRUE(Shown(kScreen)) << "the pop-up opens over the store";
+        EXPECT_TRUE(Shown(kStoreScreen)) << "the pop-up opens over the store";
         EXPECT_EQ(Controller::Instance->Gold(), c.exchanged ? 0 : c.gold);
         EXPECT_EQ(Controller::Instance->Cash(), c.exchanged ? 1100 : 100);
-        EXPECT_EQ(Shown(kScreen + "/FlyingCash"), c.exchanged);
+        EXPECT_EQ(Shown(kStoreScreen + "/FlyingCash"), c.exchanged);
         if (c.exchanged) {
             // The gold is spent through the menu: its counter follows and the spend earns XP.
             EXPECT_EQ(TextAt(kGoldText), "0");
@@ -292,9 +294,9 @@ TEST_F(StoreTest, APackScrolledOutOfSightTakesNoPress) {
     ASSERT_TRUE(LoadAndOpenStore());
     // The list scrolled until the advert-priced Gold_2 lies above its view, under the gap
     // between two exchange buttons.
-    auto& list = *At<ScrollRect>(kScreen + "/Packs");
-    const Rect left = At<RectTransform>(kScreen + "/Exchange/Exchange20")->ScreenRect();
-    const Rect middle = At<RectTransform>(kScreen + "/Exchange/Exchange50")->ScreenRect();
+    auto& list = *At<ScrollRect>(kStoreScreen + "/Packs");
+    const Rect left = At<RectTransform>(kStoreScreen + "/Exchange/Exchange20")->ScreenRect();
+    const Rect middle = At<RectTransform>(kStoreScreen + "/Exchange/Exchange50")->ScreenRect();
     const Vector2 gap{(left.Max().x + middle.x) / 2.0f, left.y + left.height / 2.0f};
     const auto& slot = *At<RectTransform>(kSlots + "Gold_2");
     for (int step = 0; step <= 100 && !slot.Contains(gap); ++step) {
@@ -302,7 +304,7 @@ TEST_F(StoreTest, APackScrolledOutOfSightTakesNoPress) {
         Frames(1);
     }
     ASSERT_TRUE(slot.Contains(gap));
-    ASSERT_FALSE(At<RectTransform>(kScreen + "/Packs")->Contains(gap));
+    ASSERT_FALSE(At<RectTransform>(kStoreScreen + "/Packs")->Contains(gap));
     TapAt(gap);
     Frames(2);
     EXPECT_FALSE(AdvertShowing());
@@ -312,25 +314,25 @@ TEST_F(StoreTest, APackScrolledOutOfSightTakesNoPress) {
 
 TEST_F(StoreTest, TheFiftyGoldVideoPaysOrSaysWhy) {
     ASSERT_TRUE(LoadAndOpenStore());
-    ASSERT_TRUE(Press(kScreen + "/Offers/Gold50"));
+    ASSERT_TRUE(Press(kStoreScreen + "/Offers/Gold50"));
     ASSERT_TRUE(WatchAdvertToTheEnd());
     EXPECT_EQ(SavedData::GetString("RewardedAdPlacement"), "Gold50");
     EXPECT_EQ(Controller::Instance->Gold(), 55);
     EXPECT_EQ(TextAt(kGoldText), "55");
-    EXPECT_FALSE(Shown(kDialog));
+    EXPECT_FALSE(Shown(kStoreDialog));
 
     // Closed before its reward: the advert layer reports nothing, so the store neither pays nor
     // raises its "Alert" (which only a false answer would).
     Frames(2);
-    ASSERT_TRUE(Press(kScreen + "/Offers/Gold50"));
+    ASSERT_TRUE(Press(kStoreScreen + "/Offers/Gold50"));
     ASSERT_TRUE(CloseAdvertEarly());
     EXPECT_EQ(Controller::Instance->Gold(), 55);
-    EXPECT_FALSE(Shown(kDialog));
+    EXPECT_FALSE(Shown(kStoreDialog));
 }
 
 TEST_F(StoreTest, TheListIsAtItsTopEachTimeTheStoreOpens) {
     ASSERT_TRUE(LoadAndOpenStore());
-    auto& scroll = *At<ScrollRect>(kScreen + "/Packs");
+    auto& scroll = *At<ScrollRect>(kStoreScreen + "/Packs");
     EXPECT_FLOAT_EQ(scroll.NormalizedPosition().y, 1.0f);
     scroll.SetVerticalNormalizedPosition(0.0f);
     ASSERT_TRUE(BackToMain());
@@ -340,7 +342,7 @@ TEST_F(StoreTest, TheListIsAtItsTopEachTimeTheStoreOpens) {
 
 TEST_F(StoreTest, AWatchedGoldVideoOfTheMenuPutsTheStoreListBackAtItsTop) {
     ASSERT_TRUE(LoadAndOpenStore());
-    auto& scroll = *At<ScrollRect>(kScreen + "/Packs");
+    auto& scroll = *At<ScrollRect>(kStoreScreen + "/Packs");
     scroll.SetVerticalNormalizedPosition(0.0f);
     ASSERT_TRUE(BackToMain());
     ASSERT_TRUE(Press("Canvas/MainScreen/GoldVideos/Gold50"));
@@ -361,7 +363,7 @@ struct CoinTrack {
 
 TEST_F(StoreTest, CoinsLeaveOneAfterAnotherAndLandOnTheCounterASecondLater) {
     ASSERT_TRUE(LoadAndOpenStore());
-    const std::string coins = kScreen + "/FlyingCash";
+    const std::string coins = kStoreScreen + "/FlyingCash";
     const Transform& group = At(coins)->GetTransform();
     std::vector<CoinTrack> tracks(group.ChildCount());
     for (std::size_t i = 0; i < tracks.size(); ++i) {
@@ -370,7 +372,7 @@ TEST_F(StoreTest, CoinsLeaveOneAfterAnotherAndLandOnTheCounterASecondLater) {
         tracks[i].restSize = rect.sizeDelta;
     }
     const Vector2 target =
-        QX::UiMotion::PivotOnScreen(*At<RectTransform>(kScreen + "/CoinTargets/Cash/Point"));
+        QX::UiMotion::PivotOnScreen(*At<RectTransform>(kStoreScreen + "/CoinTargets/Cash/Point"));
     const AudioSource& jingles = *On<AudioSource>("Jingles");
 
     At(coins)->SetActive(true);

@@ -17,9 +17,9 @@
 namespace dv::test {
 namespace {
 
-constexpr const char* kSpine = "Soldier/Hips/Spine";
-constexpr const char* kHead = "Soldier/Hips/Spine/Head";
-constexpr const char* kHips = "Soldier/Hips";
+constexpr const char* kSpinePath = "Soldier/Hips/Spine";
+constexpr const char* kHeadPath = "Soldier/Hips/Spine/Head";
+constexpr const char* kHipsPath = "Soldier/Hips";
 
 class SoldierHealthBarTest : public OpponentLevel {
 protected:
@@ -72,9 +72,9 @@ TEST_P(SoldierHealthBarHitTest, TheBarShowsOnlyWhileTheSoldierIsHurtButAlive) {
     EXPECT_NEAR(FillLeftEnd(), -FullFillWidth() * 0.5f, 1e-3f)
         << "it keeps its left end and empties from the right";
     // It hangs low over the fallen head, wherever the ragdoll took it, and faces the camera.
-    const Vector3 head = At(kHead)->GetTransform().Position();
+    const Vector3 head = At(kHeadPath)->GetTransform().Position();
     const Transform& bar = At("Soldier/HealthBar")->GetTransform();
-    EXPECT_LT(Y(kHips), 0.6f) << "the soldier lies on the ground";
+    EXPECT_LT(Y(kHipsPath), 0.6f) << "the soldier lies on the ground";
     EXPECT_NEAR(glm::length(bar.Position() - (head + Vector3(0.0f, Bar().lift, 0.0f))), 0.0f,
                 1e-3f);
     EXPECT_LT(bar.Position().y, 1.3f) << "close over the body, not up where a standing one's is";
@@ -84,11 +84,11 @@ TEST_P(SoldierHealthBarHitTest, TheBarShowsOnlyWhileTheSoldierIsHurtButAlive) {
 INSTANTIATE_TEST_SUITE_P(
     Hits, SoldierHealthBarHitTest,
     ::testing::Values(BarCase{"UnhurtShowsNoBar", {}, false, 1.0f},
-                      BarCase{"OneBodyHitShowsThreeQuarters", {kSpine}, true, 0.75f},
-                      BarCase{"TwoBodyHitsShowHalf", {kSpine, kHips}, true, 0.5f},
-                      BarCase{"AHeadHitKillsAndShowsNone", {kHead}, false, 0.0f},
+                      BarCase{"OneBodyHitShowsThreeQuarters", {kSpinePath}, true, 0.75f},
+                      BarCase{"TwoBodyHitsShowHalf", {kSpinePath, kHipsPath}, true, 0.5f},
+                      BarCase{"AHeadHitKillsAndShowsNone", {kHeadPath}, false, 0.0f},
                       BarCase{"FourBodyHitsKillAndShowNone",
-                              {kSpine, kHips, kSpine, "Soldier/Hips/LegUpperL"},
+                              {kSpinePath, kHipsPath, kSpinePath, "Soldier/Hips/LegUpperL"},
                               false,
                               0.0f}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -98,19 +98,19 @@ TEST_F(SoldierHealthBarTest, TheBarRidesThroughTheGetUpAndGoesWithTheKill) {
     QX::EnemyController& soldier = Soldier("Soldier");
     soldier.InitEnemyPos();
     Frames(2);
-    ThrowAt(kSpine);
+    ThrowAt(kSpinePath);
     // Down, then up again and walking: the bar stays over it, standing it clears the head.
     ASSERT_TRUE(RunUntil([&] { return soldier.Walking; }, 4.0f)) << "it never got up";
     Frames(10);
     EXPECT_TRUE(BarShown());
     const Transform& bar = At("Soldier/HealthBar")->GetTransform();
-    EXPECT_GT(bar.Position().y, At(kHead)->GetTransform().Position().y + 0.3f);
+    EXPECT_GT(bar.Position().y, At(kHeadPath)->GetTransform().Position().y + 0.3f);
     const Vector3 standing = soldier.GetTransform().Position();
     EXPECT_LT(
         glm::length(Vector3(bar.Position().x - standing.x, 0.0f, bar.Position().z - standing.z)),
         0.3f);
 
-    ThrowAt(kHead);
+    ThrowAt(kHeadPath);
     Frames(1);
     EXPECT_FALSE(BarShown()) << "the dead carry no bar";
     Seconds(4.0f);

@@ -29,7 +29,7 @@ json Format(const char* network, const char* format, const json& fields) {
     return {{network, {{format, fields}}}};
 }
 
-json Merged(json first, const json& second) {
+json WithPatch(json first, const json& second) {
     first.merge_patch(second);
     return first;
 }
@@ -116,7 +116,7 @@ TEST_F(AdsManagerTest, ALoadResetsTheBackOffSoTheNextFailureWaitsTwoSecondsAgain
     // Half the interstitial loads fill, by the network's seeded draw: the run meets failures in
     // a row, loads and failures after loads. Each shown advert's close asks for the next one.
     QX::GlobalConstant::isAppOpen = false;
-    UseNetworks(Merged(Format("mediation", "interstitial", {{"fill", 0.5}}), {{"seed", 7}}));
+    UseNetworks(WithPatch(Format("mediation", "interstitial", {{"fill", 0.5}}), {{"seed", 7}}));
     struct Answer {
         bool filled;
         double at;

@@ -34,11 +34,11 @@ dv::bench::BenchSession::Setup DrawnWithGl() {
     return setup;
 }
 
-double SecondsSince(Clock::time_point start) {
+double ElapsedSeconds(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-int UsableCpus() {
+int AllowedCpus() {
     cpu_set_t set;
     CPU_ZERO(&set);
     return sched_getaffinity(0, sizeof(set), &set) == 0 ? CPU_COUNT(&set) : 0;
@@ -51,7 +51,7 @@ int FramesUntil(dv::Engine& engine, const std::function<bool()>& done, double& s
         if (done()) return frame;
         const Clock::time_point start = Clock::now();
         engine.Tick();
-        slowest = std::max(slowest, SecondsSince(start));
+        slowest = std::max(slowest, ElapsedSeconds(start));
     }
     return done() ? kFrameLimit : -1;
 }
@@ -81,11 +81,11 @@ void BM_StartToFirstMenuFrameGl(benchmark::State& state) {
         }
         glFinish();
         frames += took;
-        state.SetIterationTime(SecondsSince(start));
+        state.SetIterationTime(ElapsedSeconds(start));
     }
     if (state.iterations() > 0)
         state.counters["frames"] = frames / static_cast<double>(state.iterations());
-    state.counters["cpus"] = UsableCpus();
+    state.counters["cpus"] = AllowedCpus();
     state.SetLabel("target <= 0.5 s");
 }
 BENCHMARK(BM_StartToFirstMenuFrameGl)
@@ -121,7 +121,7 @@ void BM_MenuToLevelFirstFrameGl(benchmark::State& state) {
             engine, [] { return static_cast<bool>(QX::GamePlayManager::Instance); }, slowest);
         engine.Tick();
         glFinish();
-        state.SetIterationTime(SecondsSince(start));
+        state.SetIterationTime(ElapsedSeconds(start));
         if (took < 0) {
             state.SkipWithError("the play button never started the level");
             break;
@@ -131,7 +131,7 @@ void BM_MenuToLevelFirstFrameGl(benchmark::State& state) {
     if (state.iterations() > 0)
         state.counters["frames"] = frames / static_cast<double>(state.iterations());
     state.counters["slowest_frame_s"] = slowest;
-    state.counters["cpus"] = UsableCpus();
+    state.counters["cpus"] = AllowedCpus();
     state.SetLabel("target <= 1 s on 2 cores");
 }
 BENCHMARK(BM_MenuToLevelFirstFrameGl)
