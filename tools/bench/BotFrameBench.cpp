@@ -22,7 +22,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
+constexpr double kPlayedFrameBudget = 1.0 / 60.0;
 
 bool LevelPlaying() {
     const QX::GamePlayManager* level = QX::GamePlayManager::Instance.Get();
@@ -64,7 +64,7 @@ void BM_BotPlaysLevelFrameP99Gl(benchmark::State& state) {
         run.Play(level, 1, 1, table);
     }
     const double p99 = Percentile(frames, 0.99);
-    state.counters["p99_budget_fraction"] = p99 / kFrameBudgetSeconds;
+    state.counters["p99_budget_fraction"] = p99 / kPlayedFrameBudget;
     state.counters["p99_ms"] = p99 * 1000.0;
     state.counters["worst_ms"] =
         frames.empty() ? 0.0 : *std::max_element(frames.begin(), frames.end()) * 1000.0;
