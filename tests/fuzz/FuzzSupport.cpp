@@ -14,10 +14,19 @@ namespace dv::fuzz {
 
 namespace {
 
-std::filesystem::path MakeScratchFolder() {
+// In memory when the machine offers it: the targets rewrite a file at every input, and a disk
+// folder makes each of those writes wait for the disk.
+std::filesystem::path ScratchBase() {
     std::error_code ec;
+    if (std::filesystem::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0) {
+        return "/dev/shm";
+    }
     std::filesystem::path base = std::filesystem::temp_directory_path(ec);
-    if (ec) base = "/tmp";
+    return ec ? std::filesystem::path("/tmp") : base;
+}
+
+std::filesystem::path MakeScratchFolder() {
+    const std::filesystem::path base = ScratchBase();
     std::string pattern = (base / "dv-fuzz-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
     return pattern;

@@ -16,7 +16,8 @@ inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
 // is still formatted (outside text passes through the log calls), but nothing is printed.
 void SilenceLog();
 
-// This process's own scratch folder, removed when it exits (several fuzz jobs run at once).
+// This process's own scratch folder (in /dev/shm when there is one), removed when it exits:
+// several fuzz jobs run at once.
 const std::filesystem::path& ScratchFolder();
 
 // Replaces FILE with exactly BYTES.
