@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/JpegTableCheck.h"
+
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
@@ -52,6 +54,10 @@ DecodedImage ImageDecoder::Decode(std::span<const std::uint8_t> bytes, const Ima
     if (bytes.size() > limits.maxBytes || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
         return Failure(fmt::format("the image is {} bytes, over the limit of {}", bytes.size(),
                                    limits.maxBytes));
+    }
+    // Before any decoder call: even reading the header stores the tables that come first.
+    if (const std::string problem = JpegTableCheck::Problem(bytes); !problem.empty()) {
+        return Failure("the image is damaged (" + problem + ")");
     }
     const int length = static_cast<int>(bytes.size());
     int width = 0;

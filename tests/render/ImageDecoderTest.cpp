@@ -113,6 +113,38 @@ TEST(ImageDecoderTest, RefusesBadOrOversizedFilesWithAReason) {
     }
 }
 
+// A JPEG whose first Huffman table claims SYMBOLS symbols in all (spread over its 16 code
+// lengths) where the real table holds far fewer: the decoder we link would store them unchecked
+// and write past the table.
+Bytes JpegWithHuffmanTableOf(int symbols) {
+    const Bytes grey(8 * 8 * 3, 128);
+    Bytes file;
+    stbi_write_jpg_to_func(Append, &file, 8, 8, 3, grey.data(), 90);
+    for (std::size_t at = 2; at + 21 < file.size(); ++at) {
+        if (file[at] != 0xFF || file[at + 1] != 0xC4) continue;
+        // FF C4, two bytes of length, the class and id byte, then the 16 counts.
+        for (int i = 0; i < 16; ++i) {
+            file[at + 5 + static_cast<std::size_t>(i)] =
+                static_cast<std::uint8_t>(symbols / 16 + (i < symbols % 16 ? 1 : 0));
+        }
+        return file;
+    }
+    ADD_FAILURE() << "the encoder wrote no Huffman table";
+    return file;
+}
+
+TEST(ImageDecoderTest, RefusesJpegHuffmanTablesOverTheirSize) {
+    for (const int symbols : {257, 512, 16 * 255}) {
+        SCOPED_TRACE(symbols);
+        const DecodedImage decoded = ImageDecoder::Decode(JpegWithHuffmanTableOf(symbols));
+        EXPECT_FALSE(decoded.Ok());
+        EXPECT_TRUE(decoded.image.Empty());
+        EXPECT_NE(decoded.error.find("claims " + std::to_string(symbols) + " symbols"),
+                  std::string::npos)
+            << decoded.error;
+    }
+}
+
 // Hostile bytes: every cut of a real file and random damage to it decode or fail, never crash
 // (the sanitizer build is where this bites). A cut that loses only the end marker still holds
 // the whole picture.
