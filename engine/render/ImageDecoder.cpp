@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/JpegTableCheck.h"
+#include "engine/render/PngChunkCheck.h"
 
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
@@ -55,9 +56,10 @@ DecodedImage ImageDecoder::Decode(std::span<const std::uint8_t> bytes, const Ima
         return Failure(fmt::format("the image is {} bytes, over the limit of {}", bytes.size(),
                                    limits.maxBytes));
     }
-    // Before any decoder call: even reading the header stores the tables that come first.
-    if (const std::string problem = JpegTableCheck::Problem(bytes); !problem.empty()) {
-        return Failure("the image is damaged (" + problem + ")");
+    // Before any decoder call: even reading the header stores the JPEG tables that come first.
+    for (const std::string& problem :
+         {JpegTableCheck::Problem(bytes), PngChunkCheck::Problem(bytes)}) {
+        if (!problem.empty()) return Failure("the image is damaged (" + problem + ")");
     }
     const int length = static_cast<int>(bytes.size());
     int width = 0;
