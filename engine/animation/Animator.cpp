@@ -8,6 +8,7 @@
 #include "engine/animation/AnimatorControllerLibrary.h"
 #include "engine/animation/TimeWindow.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogSafe.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Time.h"
 #include "engine/sceneio/FieldTable.h"
@@ -74,7 +75,7 @@ void Animator::ResolveControllerName() {
     AnimatorControllerLibrary* library = system != nullptr ? system->Controllers() : nullptr;
     if (library == nullptr) {
         spdlog::error("Animator on '{}': no animator library to load '{}' from",
-                      GetGameObject().Name(), controllerName);
+                      GetGameObject().Name(), LogSafe(controllerName));
         return;
     }
     SetController(library->Find(controllerName));

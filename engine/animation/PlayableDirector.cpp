@@ -6,6 +6,7 @@
 #include "engine/animation/TimeWindow.h"
 #include "engine/animation/TimelineLibrary.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogSafe.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Time.h"
 #include "engine/sceneio/FieldTable.h"
@@ -52,7 +53,7 @@ void PlayableDirector::ResolveTimelineName() {
     TimelineLibrary* library = system != nullptr ? system->Timelines() : nullptr;
     if (library == nullptr) {
         spdlog::error("PlayableDirector on '{}': no timeline library to load '{}' from",
-                      GetGameObject().Name(), timelineName);
+                      GetGameObject().Name(), LogSafe(timelineName));
         return;
     }
     SetTimeline(library->Find(timelineName));

@@ -1,6 +1,7 @@
 #include "engine/audio/ClipLibrary.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/LogSafe.h"
 
 namespace dv {
 
@@ -13,7 +14,7 @@ std::shared_ptr<const AudioClip> ClipLibrary::Add(AudioClip clip) {
 std::shared_ptr<const AudioClip> ClipLibrary::Find(std::string_view name) const {
     auto found = clips.find(name);
     if (found != clips.end()) return found->second;
-    spdlog::warn("no audio clip named '{}'", name);
+    spdlog::warn("no audio clip named '{}'", LogSafe(name));
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogSafe.h"
 #include "engine/core/SceneStructure.h"
 #include "engine/core/Transform.h"
 
@@ -43,7 +44,7 @@ std::shared_ptr<AsyncOperation> SceneManager::Queue(int buildIndex, bool immedia
         std::vector<std::string> names;
         for (const BuildEntry& entry : build) names.push_back(entry.name);
         spdlog::error("Scene '{}' cannot be loaded: it is not in the build list [{}]; '{}' goes on",
-                      asked, fmt::join(names, ", "), active->Name());
+                      LogSafe(asked), fmt::join(names, ", "), active->Name());
         return nullptr;
     }
     auto operation = std::make_shared<AsyncOperation>();

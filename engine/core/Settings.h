@@ -16,12 +16,20 @@ public:
     // The process-wide settings the app loaded.
     static Settings& Global();
 
+    // Names of at most this many dotted parts and bytes are taken from the command line.
+    static constexpr std::size_t kMaxNameParts = 16;
+    static constexpr std::size_t kMaxNameBytes = 256;
+
     // Merges a JSON object file over what is there (objects merge, other values replace, null
-    // removes). False with ERROR set when the file is missing, malformed or not an object;
-    // the settings are then unchanged.
+    // removes). False with ERROR set when the file is missing, malformed, nested too deep, not
+    // an object, or gives a setting that is there a value of another type (a whole number
+    // where a number is expected is fine; unknown names are taken as they are); the settings
+    // are then unchanged.
     bool MergeFile(const std::filesystem::path& file, std::string& error);
+    // Merges without any check: for values the program itself made.
     void Merge(const nlohmann::json& patch);
-    // Applies "name.path=value"; VALUE is read as JSON when it parses, else as a string.
+    // Applies "name.path=value"; VALUE is read as JSON when it parses, else as a string, and
+    // always as a string where the setting is a string. Refused like a bad file.
     bool MergeAssignment(std::string_view assignment, std::string& error);
     void Clear() { root = nlohmann::json::object(); }
 
@@ -36,6 +44,9 @@ public:
     const nlohmann::json& Json() const { return root; }
 
 private:
+    // False with ERROR naming the first value of PATCH whose type differs from the setting's.
+    bool TypesMatch(const nlohmann::json& patch, std::string& error) const;
+
     nlohmann::json root = nlohmann::json::object();
 };
 

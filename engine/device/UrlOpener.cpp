@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/LogSafe.h"
 #include "engine/core/Settings.h"
 
 extern char** environ;
@@ -94,13 +95,13 @@ bool UrlOpener::IsWebAddress(std::string_view url) {
 
 bool UrlOpener::Open(std::string_view url) {
     if (!IsWebAddress(url)) {
-        spdlog::warn("Not opening '{}': only http and https addresses are opened", url);
+        spdlog::warn("Not opening '{}': only http and https addresses are opened", LogSafe(url));
         return false;
     }
     const std::string address(url);
     const Launcher& launcher = CurrentLauncher();
     const bool started = launcher ? launcher(address) : LaunchSystemBrowser(address);
-    if (!started) spdlog::warn("The browser did not start for {}", address);
+    if (!started) spdlog::warn("The browser did not start for {}", LogSafe(address));
     return started;
 }
 
@@ -110,7 +111,7 @@ bool UrlOpener::LaunchSystemBrowser(const std::string& url) {
         spdlog::warn("No browser program '{}' (setting device.browser)", program);
         return false;
     }
-    spdlog::info("Opening {} with {}", url, program);
+    spdlog::info("Opening {} with {}", LogSafe(url), program);
     return SpawnDetached(program, url);
 }
 

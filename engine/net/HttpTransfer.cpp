@@ -19,7 +19,14 @@ struct CurlEasyDeleter {
 struct CurlListDeleter {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
+struct CurlMultiDeleter {
+    void operator()(CURLM* handle) const { curl_multi_cleanup(handle); }
+};
 using CurlEasy = std::unique_ptr<CURL, CurlEasyDeleter>;
+using CurlMulti = std::unique_ptr<CURLM, CurlMultiDeleter>;
+
+// How long the transfer loop waits for the socket before it looks at the cancel flag again.
+constexpr int kCancelCheckMilliseconds = 20;
 using CurlList = std::unique_ptr<curl_slist, CurlListDeleter>;
 
 // What the callbacks of one transfer fill in while it runs.
@@ -118,6 +125,42 @@ void SetOptions(CURL* curl, const HttpRequest& request, TransferState& state, cu
     }
 }
 
+// The result of the one transfer on MULTI once it has finished.
+CURLcode FinishedResult(CURLM* multi) {
+    CURLcode result = CURLE_RECV_ERROR;
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        if (message->msg == CURLMSG_DONE) result = message->data.result;
+    }
+    return result;
+}
+
+// Runs EASY to its end like curl_easy_perform, which only looks at the progress callback about
+// once a second while a server is silent; this loop sees CANCEL within a few milliseconds, so a
+// quitting game is not held up by a stalled answer.
+CURLcode PerformCancellable(CURL* easy, const std::atomic<bool>* cancel) {
+    const CurlMulti multi(curl_multi_init());
+    if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK) return CURLE_FAILED_INIT;
+    CURLcode result = CURLE_OK;
+    for (int running = 1;;) {
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+            result = CURLE_RECV_ERROR;
+            break;
+        }
+        if (running == 0) {
+            result = FinishedResult(multi.get());
+            break;
+        }
+        if (cancel && cancel->load()) {
+            result = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        curl_multi_poll(multi.get(), nullptr, 0, kCancelCheckMilliseconds, nullptr);
+    }
+    curl_multi_remove_handle(multi.get(), easy);
+    return result;
+}
+
 CurlList HeaderList(const HttpRequest& request) {
     curl_slist* list = nullptr;
     for (const auto& line : request.headers) {
@@ -154,7 +197,7 @@ HttpResponse HttpTransfer::Perform(const HttpRequest& request, const std::atomic
     char errorBuffer[CURL_ERROR_SIZE] = {};
     const CurlList headers = HeaderList(request);
     SetOptions(curl.get(), request, state, headers.get(), errorBuffer);
-    const CURLcode code = curl_easy_perform(curl.get());
+    const CURLcode code = PerformCancellable(curl.get(), cancel);
     if (code != CURLE_OK) {
         state.response.error = DescribeFailure(code, errorBuffer, request, state);
         state.response.statusCode = 0;

@@ -13,7 +13,7 @@ namespace dv {
 class HttpTransfer {
 public:
     // Sends REQUEST and waits for the whole answer, at most REQUEST.timeout. CANCEL, when
-    // given, aborts the transfer soon after it turns true (within about a second).
+    // given, aborts the transfer soon after it turns true (within a few tens of ms).
     static HttpResponse Perform(const HttpRequest& request,
                                 const std::atomic<bool>* cancel = nullptr);
     // True for an http:// or https:// address (scheme in any case).

@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonDepth.h"
+#include "engine/core/LogSafe.h"
+
 namespace dv {
 
 namespace {
@@ -18,20 +21,27 @@ std::string WithoutExceptionId(const std::string& message) {
 
 bool JsonFile::Read(const std::filesystem::path& path, nlohmann::json& out, std::string& error) {
     std::ifstream stream(path, std::ios::binary);
+    // Names of data files come from other data files: the message shows them escaped.
+    const std::string shownPath = LogSafe(path.string(), 400);
     if (!stream) {
-        error = path.string() + ": cannot be opened";
+        error = shownPath + ": cannot be opened";
         return false;
     }
     std::ostringstream text;
     text << stream.rdbuf();
+    // Before the parser: what reads the data walks it recursively.
+    if (!JsonDepthWithin(text.str(), kMaxJsonDepth)) {
+        error = shownPath + ": nests deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return false;
+    }
     try {
         out = nlohmann::json::parse(text.str());
     } catch (const nlohmann::json::parse_error& failure) {
-        error = path.string() + ": " + WithoutExceptionId(failure.what());
+        error = shownPath + ": " + LogSafe(WithoutExceptionId(failure.what()), 400);
         return false;
     } catch (const nlohmann::json::out_of_range& failure) {
         // A number too large for a double ("1e999"): thrown apart from the syntax errors.
-        error = path.string() + ": " + WithoutExceptionId(failure.what());
+        error = shownPath + ": " + LogSafe(WithoutExceptionId(failure.what()), 400);
         return false;
     }
     return true;

@@ -11,7 +11,8 @@ namespace dv {
 class JsonFile {
 public:
     // Reads and parses PATH into OUT; false with ERROR ("PATH: parse error at line 3, column
-    // 5: ...") when the file is missing or malformed.
+    // 5: ...", escaped for the log) when the file is missing, malformed or nested deeper than
+    // kMaxJsonDepth.
     static bool Read(const std::filesystem::path& path, nlohmann::json& out, std::string& error);
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/PersistentCall.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/LogSafe.h"
 #include "engine/sceneio/FieldTable.h"
 
 namespace dv {
@@ -14,7 +15,7 @@ void PersistentCall::Describe(FieldTable<PersistentCall>& f) {
 void PersistentCall::Invoke() const {
     GameObject* object = target.Get();
     if (object == nullptr) {
-        spdlog::warn("A control calls '{}' on an object that is gone", method);
+        spdlog::warn("A control calls '{}' on an object that is gone", LogSafe(method));
         return;
     }
     if (method == "SetActive") {
@@ -22,7 +23,7 @@ void PersistentCall::Invoke() const {
         return;
     }
     if (!object->SendMessage(method)) {
-        spdlog::warn("A control calls '{}' on '{}', which has no such method", method,
+        spdlog::warn("A control calls '{}' on '{}', which has no such method", LogSafe(method),
                      object->Name());
     }
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogSafe.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -148,8 +149,8 @@ void UiDrawListBuilder::AddImage(const Image& image, const Rect& rect, const Col
 SpriteFrame UiDrawListBuilder::SpriteFrameOf(const Image& image) {
     if (const SpriteFrame* found = sprites->Find(image.sprite)) return *found;
     if (reportedSprites.insert(image.sprite).second) {
-        spdlog::warn("UI: no sprite named '{}' (image '{}'); drawing a plain box", image.sprite,
-                     image.GetGameObject().Name());
+        spdlog::warn("UI: no sprite named '{}' (image '{}'); drawing a plain box",
+                     LogSafe(image.sprite), image.GetGameObject().Name());
     }
     return {sprites->WhiteUv(), 0.0f, Vector2(0.0f)};
 }

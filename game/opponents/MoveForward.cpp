@@ -52,6 +52,7 @@ void MoveForward::Describe(dv::FieldTable<MoveForward>& f) {
     f.Add("WaypointIndex", &MoveForward::WaypointIndex);
     f.Add("target", &MoveForward::target);
     f.Add("Rotate_Speed", &MoveForward::Rotate_Speed);
+    f.Add("BandScale", &MoveForward::BandScale);
 }
 
 void MoveForward::Awake() {
@@ -114,6 +115,16 @@ void MoveForward::Circle(const dv::Vector3& axis) {
                                 Rotate_Speed * dv::Time::DeltaTime());
 }
 
+float MoveForward::Scale() {
+    if (BandScale > 0.0f) return BandScale;
+    if (!warnedOfScale) {
+        spdlog::error("MoveForward '{}': BandScale {} is not positive, using 1",
+                      GetGameObject().Name(), BandScale);
+    }
+    warnedOfScale = true;
+    return 1.0f;
+}
+
 void MoveForward::WaypointStep() {
     if (!KnowsPlayer()) return;
     if (index < 0 || index >= static_cast<int>(Waypoint.size())) {
@@ -143,9 +154,10 @@ void MoveForward::WaypointStep() {
 void MoveForward::SmartFollowStep() {
     if (!KnowsPlayer()) return;
     const float d = MeasureDistance();
-    if (d >= kFollowNear && d < kFollowFar) {
+    const float scale = Scale();
+    if (d >= kFollowNear * scale && d < kFollowFar * scale) {
         Advance(EnemyFollowSpeed_Normal);
-    } else if (d > kFollowFar) {
+    } else if (d > kFollowFar * scale) {
         Advance(EnemyFollowSpeed_Faster);
     }
 }
@@ -153,12 +165,13 @@ void MoveForward::SmartFollowStep() {
 void MoveForward::SpiralStep(const dv::Vector3& nearAxis) {
     if (!KnowsPlayer()) return;
     const float d = MeasureDistance();
-    if (d < kSpiralNear) {
+    const float scale = Scale();
+    if (d < kSpiralNear * scale) {
         StopRotate = false;
-    } else if (d < kSpiralFar) {
+    } else if (d < kSpiralFar * scale) {
         Advance(EnemyFollowSpeed_Normal);
         Circle(nearAxis);
-    } else if (d > kSpiralFar) {
+    } else if (d > kSpiralFar * scale) {
         Advance(EnemyFollowSpeed_Faster);
         Circle(kForwardAxis);
     }
@@ -167,10 +180,11 @@ void MoveForward::SpiralStep(const dv::Vector3& nearAxis) {
 void MoveForward::BossStep() {
     if (!KnowsPlayer()) return;
     const float d = MeasureDistance();
-    if (d >= kBossNear && d < kBossFar) {
-        Advance(kBossSpeedNear);
-    } else if (d > kBossFar) {
-        Advance(kBossSpeedFar);
+    const float scale = Scale();
+    if (d >= kBossNear * scale && d < kBossFar * scale) {
+        Advance(kBossSpeedNear * scale);
+    } else if (d > kBossFar * scale) {
+        Advance(kBossSpeedFar * scale);
     }
 }
 

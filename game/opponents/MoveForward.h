@@ -35,6 +35,9 @@ public:
     int WaypointIndex = 0;
     dv::Ref<dv::GameObject> target;
     float Rotate_Speed = 30.0f;  // degrees per second about the spiral's centre
+    // Multiplies every band edge and the boss's fixed speeds, for levels built smaller than the
+    // bands: 1 keeps them (follow 900/950), 0.02 brings the follower's near edge to 18 units.
+    float BandScale = 1.0f;
 
     // One flag for every spiral mover: circling is allowed. Set whenever a MoveForward wakes,
     // cleared as soon as any spiral mover comes near the player.
@@ -54,6 +57,8 @@ private:
     // Moves along world z by SPEED × frame time.
     void Advance(float speed);
     void Circle(const dv::Vector3& axis);
+    // BandScale, or 1 (said once) when the level data gives one that is not positive.
+    float Scale();
 
     void WaypointStep();
     void SmartFollowStep();
@@ -61,6 +66,7 @@ private:
     void BossStep();
 
     bool warnedOfWaypoints = false;
+    bool warnedOfScale = false;
 };
 
 }  // namespace QX

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LogSafe.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/sceneio/FieldTable.h"
 #include "engine/ui/Image.h"
@@ -40,7 +41,7 @@ void ShowInGameIcon::OnEnable() {
     loadedsprite = manager->Images(PromoSection::Icons)[*pick];
     loadedlink = manager->StoreLinks(PromoSection::Icons)[*pick];
     if (thisimage) thisimage->sprite = loadedsprite;
-    spdlog::info("Promotion icon links to {}", loadedlink);
+    spdlog::info("Promotion icon links to {}", dv::LogSafe(loadedlink));
 }
 
 void ShowInGameIcon::OnButtonClick() {

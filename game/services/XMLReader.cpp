@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/LogSafe.h"
 #include "engine/core/Wait.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/ui/UiPictures.h"
@@ -60,7 +61,7 @@ dv::Routine XMLReader::LoadAllCommonXML() {
     co_await dv::WaitUntil([received = answer.get()] { return received->has_value(); });
     const dv::HttpResponse& response = **answer;
     if (!response.Succeeded()) {
-        spdlog::error("---------- error DoSomething {}", response.FailureReason());
+        spdlog::error("---------- error DoSomething {}", dv::LogSafe(response.FailureReason()));
         co_return;
     }
     spdlog::info("implement code");
@@ -161,16 +162,16 @@ dv::Routine XMLReader::Download(PromoSection section, std::string url, int index
 std::string XMLReader::PictureFrom(const dv::HttpResponse& response, PromoSection section,
                                    int index, const std::string& url) {
     if (!response.Succeeded()) {
-        spdlog::warn("The promotion image {} did not download ({}): entry {} stays empty", url,
-                     response.FailureReason(), index);
+        spdlog::warn("The promotion image {} did not download ({}): entry {} stays empty",
+                     dv::LogSafe(url), dv::LogSafe(response.FailureReason()), index);
         return {};
     }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(response.body.data());
     dv::DecodedImage decoded = dv::ImageDecoder::Decode({bytes, response.body.size()},
                                                         PromoOptions::FromSettings().ImageLimits());
     if (!decoded.Ok()) {
-        spdlog::warn("The promotion image {} is refused ({}): entry {} stays empty", url,
-                     decoded.error, index);
+        spdlog::warn("The promotion image {} is refused ({}): entry {} stays empty",
+                     dv::LogSafe(url), decoded.error, index);
         return {};
     }
     const std::string name = std::string("promo/") + PromoFeedDocument::FormatOf(section).element +

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/LogSafe.h"
 #include "engine/core/SceneManager.h"
 #include "game/profile/GlobalConstant.h"
 #include "game/services/AnalyticsManager.h"
@@ -74,7 +75,7 @@ void ReadWhole(const RemoteConfigService& remote, std::string_view key, int& fie
         field = *number;
     } else {
         spdlog::warn("Remote value {} = \"{}\" is not a 32-bit whole number; {} stays", key,
-                     value.AsString(), field);
+                     dv::LogSafe(value.AsString()), field);
     }
 }
 
@@ -84,7 +85,7 @@ void ReadSwitch(const RemoteConfigService& remote, std::string_view key, bool& f
         field = *on;
     } else {
         spdlog::warn("Remote value {} = \"{}\" is not true or false; {} stays", key,
-                     value.AsString(), BoolText(field));
+                     dv::LogSafe(value.AsString()), BoolText(field));
     }
 }
 

@@ -27,18 +27,27 @@ constexpr const char* kSchema =
     " service TEXT NOT NULL,"
     " name TEXT NOT NULL,"
     " params TEXT NOT NULL,"
-    " sent INTEGER NOT NULL DEFAULT 0);"
+    " sent INTEGER NOT NULL DEFAULT 0,"
+    " refused INTEGER NOT NULL DEFAULT 0);"
     "CREATE INDEX IF NOT EXISTS events_unsent ON events (id) WHERE sent = 0;"
     "CREATE TABLE IF NOT EXISTS log_meta (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
+// Logs written before records could be refused lack the column; their rows were all either sent
+// or waiting, which the default 0 (not refused) keeps.
+constexpr const char* kHasRefusedColumn =
+    "SELECT count(*) FROM pragma_table_info('events') WHERE name = 'refused'";
+constexpr const char* kAddRefusedColumn =
+    "ALTER TABLE events ADD COLUMN refused INTEGER NOT NULL DEFAULT 0";
 constexpr const char* kInsert =
     "INSERT INTO events (time, service, name, params) VALUES (?1 / 1000.0, ?2, ?3, ?4)";
 constexpr const char* kColumns =
-    "SELECT id, CAST(round(time * 1000) AS INTEGER), service, name, params, sent FROM events ";
-constexpr const char* kUnsentWhere = "WHERE sent = 0 ORDER BY id LIMIT ?1";
+    "SELECT id, CAST(round(time * 1000) AS INTEGER), service, name, params, sent, refused "
+    "FROM events ";
+constexpr const char* kUnsentWhere = "WHERE sent = 0 AND refused = 0 ORDER BY id LIMIT ?1";
 constexpr const char* kFilterWhere =
     "WHERE (?1 IS NULL OR time >= ?1 / 1000.0) AND substr(name, 1, length(?2)) = ?2 "
     "ORDER BY id";
 constexpr const char* kMarkSent = "UPDATE events SET sent = 1 WHERE id = ?1";
+constexpr const char* kMarkRefused = "UPDATE events SET refused = ?2 WHERE id = ?1";
 
 bool IsDamagedFileCode(int resultCode) {
     const int primary = resultCode & 0xff;
@@ -137,9 +146,18 @@ std::string EventLog::UseWriteAheadLog() {
 }
 
 std::string EventLog::CreateSchema() {
-    lastResult = connection.Exec(kSchema);
-    if (lastResult != SQLITE_OK)
-        return "its tables could not be created (" + connection.ErrorMessage() + ")";
+    // One transaction, so two processes opening an old file cannot both add the column.
+    lastResult = connection.Exec("BEGIN IMMEDIATE");
+    if (lastResult == SQLITE_OK) lastResult = connection.Exec(kSchema);
+    std::int64_t hasRefused = 0;
+    if (lastResult == SQLITE_OK) lastResult = connection.QueryInt(kHasRefusedColumn, hasRefused);
+    if (lastResult == SQLITE_OK && hasRefused == 0) lastResult = connection.Exec(kAddRefusedColumn);
+    if (lastResult == SQLITE_OK) lastResult = connection.Exec("COMMIT");
+    if (lastResult != SQLITE_OK) {
+        const std::string message = connection.ErrorMessage();
+        connection.Exec("ROLLBACK");
+        return "its tables could not be created (" + message + ")";
+    }
     return {};
 }
 
@@ -167,7 +185,8 @@ std::string EventLog::PrepareStatements() {
     const std::string filtered = std::string(kColumns) + kFilterWhere;
     for (auto [statement, sql] :
          {std::pair{&insertStatement, kInsert}, std::pair{&unsentStatement, unsent.c_str()},
-          std::pair{&markStatement, kMarkSent}, std::pair{&readStatement, filtered.c_str()}}) {
+          std::pair{&markStatement, kMarkSent}, std::pair{&refuseStatement, kMarkRefused},
+          std::pair{&readStatement, filtered.c_str()}}) {
         lastResult = statement->Prepare(connection.Handle(), sql, true);
         if (lastResult != SQLITE_OK)
             return "its statements could not be prepared (" + connection.ErrorMessage() + ")";
@@ -227,6 +246,7 @@ std::vector<EventRecord> EventLog::Collect(SqliteStatement& statement) {
         record.name = statement.ColumnText(3);
         record.parameters = statement.ColumnText(4);
         record.sent = statement.ColumnInt64(5) != 0;
+        record.refusedStatus = static_cast<int>(statement.ColumnInt64(6));
         records.push_back(std::move(record));
     }
     statement.Reset();
@@ -236,23 +256,34 @@ std::vector<EventRecord> EventLog::Collect(SqliteStatement& statement) {
 
 bool EventLog::MarkSent(const std::vector<std::int64_t>& ids) {
     std::lock_guard lock(mutex);
-    if (!markStatement.IsPrepared()) return false;
+    return UpdateEach(markStatement, ids, std::nullopt, "mark events sent");
+}
+
+bool EventLog::MarkRefused(const std::vector<std::int64_t>& ids, int status) {
+    std::lock_guard lock(mutex);
+    return UpdateEach(refuseStatement, ids, status, "mark events refused");
+}
+
+bool EventLog::UpdateEach(SqliteStatement& update, const std::vector<std::int64_t>& ids,
+                          std::optional<std::int64_t> value, const char* action) {
+    if (!update.IsPrepared()) return false;
     if (connection.Exec("BEGIN IMMEDIATE") != SQLITE_OK) {
-        LogFailure("mark events sent");
+        LogFailure(action);
         return false;
     }
     for (const std::int64_t id : ids) {
-        markStatement.BindInt64(1, id);
-        const int rc = markStatement.Step();
-        markStatement.Reset();
+        update.BindInt64(1, id);
+        if (value) update.BindInt64(2, *value);
+        const int rc = update.Step();
+        update.Reset();
         if (rc != SQLITE_DONE) {
-            LogFailure("mark events sent");
+            LogFailure(action);
             connection.Exec("ROLLBACK");
             return false;
         }
     }
     if (connection.Exec("COMMIT") != SQLITE_OK) {
-        LogFailure("mark events sent");
+        LogFailure(action);
         connection.Exec("ROLLBACK");
         return false;
     }
@@ -262,7 +293,8 @@ bool EventLog::MarkSent(const std::vector<std::int64_t>& ids) {
 std::int64_t EventLog::UnsentCount() {
     std::lock_guard lock(mutex);
     std::int64_t count = 0;
-    if (connection.QueryInt("SELECT count(*) FROM events WHERE sent = 0", count) != SQLITE_OK)
+    if (connection.QueryInt("SELECT count(*) FROM events WHERE sent = 0 AND refused = 0", count) !=
+        SQLITE_OK)
         LogFailure("count unsent events");
     return count;
 }

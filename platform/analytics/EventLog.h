@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,12 +42,15 @@ public:
     // written (logged).
     std::int64_t Append(std::string_view service, std::string_view name,
                         const EventParameters& parameters);
-    // The oldest records not yet acknowledged, at most LIMIT, oldest first.
+    // The oldest records neither acknowledged nor refused, at most LIMIT, oldest first.
     std::vector<EventRecord> Unsent(std::size_t limit);
     // Marks IDS as acknowledged, all in one transaction; false (nothing marked) on failure.
     bool MarkSent(const std::vector<std::int64_t>& ids);
+    // Marks IDS as refused for good with the endpoint's STATUS (e.g. 400): kept, never sent again.
+    bool MarkRefused(const std::vector<std::int64_t>& ids, int status);
     // Records matching FILTER, oldest first.
     std::vector<EventRecord> Read(const EventLogFilter& filter);
+    // Records still waiting to be sent: neither acknowledged nor refused.
     std::int64_t UnsentCount();
 
     // Random text naming this log file, sent with every record: ids restart in a fresh file.
@@ -69,6 +73,9 @@ private:
     std::string ReadOrCreateLogId();
     std::string PrepareStatements();
     std::vector<EventRecord> Collect(SqliteStatement& statement);
+    // Steps UPDATE once per id (?1), with VALUE as ?2 when given, in one transaction.
+    bool UpdateEach(SqliteStatement& update, const std::vector<std::int64_t>& ids,
+                    std::optional<std::int64_t> value, const char* action);
     void LogFailure(const char* action);
 
     std::mutex mutex;
@@ -76,6 +83,7 @@ private:
     SqliteStatement insertStatement;
     SqliteStatement unsentStatement;
     SqliteStatement markStatement;
+    SqliteStatement refuseStatement;
     SqliteStatement readStatement;
     std::filesystem::path file;
     std::string logId;

@@ -5,6 +5,13 @@
 
 namespace dv::platform {
 
+namespace {
+std::string Delivery(const EventRecord& record) {
+    if (record.refusedStatus != 0) return "refused " + std::to_string(record.refusedStatus);
+    return record.sent ? "sent" : "unsent";
+}
+}  // namespace
+
 bool EventLogPrinter::Print(const std::filesystem::path& profileFolder, std::string_view since,
                             std::string_view namePrefix, std::ostream& out, std::string& error) {
     EventLogFilter filter;
@@ -22,8 +29,7 @@ bool EventLogPrinter::Print(const std::filesystem::path& profileFolder, std::str
     const auto log = EventLog::Open(profileFolder);
     for (const auto& record : log->Read(filter)) {
         out << record.id << '\t' << UtcClock::Format(record.time) << '\t' << record.service << '\t'
-            << record.name << '\t' << record.parameters << '\t' << (record.sent ? "sent" : "unsent")
-            << '\n';
+            << record.name << '\t' << record.parameters << '\t' << Delivery(record) << '\n';
     }
     return true;
 }

@@ -8,7 +8,8 @@
 namespace dv::platform {
 
 // Prints the event log for `dustvale events`, one row per record, oldest first:
-// id, time (UTC, ISO), service, name, parameters (JSON), "sent" or "unsent", tab-separated.
+// id, time (UTC, ISO), service, name, parameters (JSON), and "sent", "unsent" or "refused 400"
+// (refused for good with that status), tab-separated.
 class EventLogPrinter {
 public:
     // Prints the log of PROFILEFOLDER to OUT. SINCE: empty, UTC seconds or an ISO date/time in

@@ -13,6 +13,7 @@ struct EventRecord {
     std::string name;        // the event name as sent
     std::string parameters;  // a JSON object, parameters in the order given
     bool sent = false;       // acknowledged by the upload endpoint
+    int refusedStatus = 0;   // the endpoint's 4xx status when it refused the record for good
 };
 
 }  // namespace dv::platform

@@ -14,6 +14,7 @@ struct EventUploaderOptions {
     std::chrono::milliseconds retryMax{60000};     // the longest wait between attempts
     std::chrono::milliseconds pollInterval{5000};  // how often an idle uploader looks again
     std::chrono::milliseconds timeout{10000};      // per request
+    std::chrono::milliseconds quitGrace{1000};     // how long a quit waits for an answer
 
     // From the settings: analytics.endpoint, and analytics.batchSize when given.
     static EventUploaderOptions FromSettings();

@@ -4,6 +4,10 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/JsonDepth.h"
+#include "engine/core/LogSafe.h"
 
 namespace dv::platform {
 
@@ -15,11 +19,16 @@ std::optional<RemoteConfigDocument::Values> ActivatedConfigFile::Load(
     const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return std::nullopt;
-    std::ifstream in(file);
-    const auto document = nlohmann::json::parse(in, nullptr, false);
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const auto document = JsonDepthWithin(text.str(), kMaxJsonDepth)
+                              ? nlohmann::json::parse(text.str(), nullptr, false)
+                              : nlohmann::json(nlohmann::json::value_t::discarded);
     const auto values = document.is_object() ? document.find("values") : document.end();
     if (document.is_discarded() || values == document.end() || !values->is_object()) {
-        spdlog::warn("Remote config: {} cannot be read; starting from the defaults", file.string());
+        spdlog::warn("Remote config: {} cannot be read; starting from the defaults",
+                     LogSafe(file.string()));
         return std::nullopt;
     }
     RemoteConfigDocument::Values loaded;

@@ -2,29 +2,16 @@
 
 #include <spdlog/spdlog.h>
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/LogSafe.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/net/RetryAfter.h"
 #include "platform/analytics/UtcClock.h"
 #include "platform/remoteconfig/ActivatedConfigFile.h"
 
 namespace dv::platform {
-
-namespace {
-// Retry-After in whole seconds; the HTTP-date form is not used by the services we stand in for.
-std::optional<double> RetryAfterSeconds(const HttpResponse& response) {
-    const std::string header = response.Header("retry-after");
-    long long seconds = 0;
-    const auto [end, error] =
-        std::from_chars(header.data(), header.data() + header.size(), seconds);
-    if (header.empty() || error != std::errc() || end != header.data() + header.size() ||
-        seconds < 0)
-        return std::nullopt;
-    return static_cast<double>(seconds);
-}
-}  // namespace
 
 LocalRemoteConfigService::LocalRemoteConfigService(const std::filesystem::path& profileFolder,
                                                    RemoteConfigOptions serviceOptions)
@@ -92,7 +79,7 @@ bool LocalRemoteConfigService::AnswerWithoutNetwork(double cacheExpirationSecond
 }
 
 void LocalRemoteConfigService::StartRequest() {
-    spdlog::info("Remote config: fetching {}", options.url);
+    spdlog::info("Remote config: fetching {}", LogSafe(options.url));
     info.lastFetchStatus = LastFetchStatus::Pending;
     HttpRequest request = HttpRequest::Get(options.url);
     request.timeout = options.timeout;
@@ -102,8 +89,10 @@ void LocalRemoteConfigService::StartRequest() {
 
 void LocalRemoteConfigService::OnAnswer(const HttpResponse& response) {
     if (response.statusCode == 429) {
-        info.throttledEndTime =
-            UtcClock::Now() + RetryAfterSeconds(response).value_or(options.throttleSeconds);
+        // Clamped: a host cannot park the game for ever, nor push the clock past what it holds.
+        const auto asked = RetryAfter::Of(response);
+        info.throttledEndTime = UtcClock::Now() + (asked ? static_cast<double>(asked->count())
+                                                         : options.throttleSeconds);
         Fail(FetchFailureReason::Throttled,
              "the service asked to wait until " + UtcClock::Format(info.throttledEndTime));
         return;
@@ -137,8 +126,9 @@ void LocalRemoteConfigService::Fail(FetchFailureReason reason, std::string detai
     info.lastFetchStatus = LastFetchStatus::Failure;
     info.lastFetchFailureReason = reason;
     info.failureDetail = std::move(detail);
+    // The detail quotes the address and the host's answer.
     spdlog::log(level, "Remote config: fetch failed ({}); the values in use stay",
-                info.failureDetail);
+                LogSafe(info.failureDetail, 400));
     FinishFetch();
 }
 

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonDepth.h"
+
 namespace dv::platform {
 
 namespace {
@@ -13,6 +15,12 @@ std::string ValueText(const nlohmann::json& value) {
 }  // namespace
 
 bool RemoteConfigDocument::Parse(std::string_view body, Values& values, std::string& error) {
+    // Before the parser: a parsed value of thousands of levels overflows the stack when it is
+    // printed or destroyed.
+    if (!JsonDepthWithin(body, kMaxJsonDepth)) {
+        error = "the answer nests deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return false;
+    }
     const auto document = nlohmann::json::parse(body, nullptr, false);
     if (document.is_discarded()) {
         error = "the answer is not valid JSON";

@@ -55,6 +55,12 @@ TEST_F(CommandLine, HeadlessRunsTheRequestedFramesAndCreatesTheProfile) {
 
 TEST_F(CommandLine, MistakesAreReportedWithANonZeroExit) {
     std::ofstream(profile / "bad.json") << "{ not json";
+    std::ofstream(profile / "typed.json") << R"({"ads": {"seed": "one"}})";
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += R"({"a":)";
+    std::ofstream(profile / "deep.json") << deep + "1" + std::string(100000, '}');
+    std::string manyParts = "a";
+    for (int i = 1; i < 60000; ++i) manyParts += ".a";
     const struct {
         std::string args;
         std::string message;
@@ -65,6 +71,11 @@ TEST_F(CommandLine, MistakesAreReportedWithANonZeroExit) {
         {"--settings " + (profile / "absent.json").string(), "absent.json"},
         {"--settings " + (profile / "bad.json").string(), "not valid JSON"},
         {"--set nonsense", "name=value"},
+        {"--settings " + (profile / "deep.json").string(), "deeper than 64 levels"},
+        {"--settings " + (profile / "typed.json").string(),
+         "settings: ads.seed must be a whole number, got a string"},
+        {"--set ads.autoClose=maybe", "ads.autoClose must be true or false, got a string"},
+        {"--set " + manyParts + "=1", "a setting name has at most 256 bytes"},
         {"--no-such-option", "no-such-option"},
     };
     for (const auto& c : cases) {

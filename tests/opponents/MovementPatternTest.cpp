@@ -77,6 +77,53 @@ TEST_F(MovementPatternTest, EachPatternMovesAtTheSpeedOfItsDistanceBand) {
     }
 }
 
+struct ScaledBandCase {
+    const char* name;
+    const char* pattern;
+    float scale;  // BandScale
+    float z;
+    float speed;  // expected units per second along z
+};
+
+TEST_F(MovementPatternTest, BandScaleMovesEveryBandEdgeAndTheBossSpeeds) {
+    // At 0.02 the follower's bands are 18 / 19, the spiral's 17.4 / 18 and the boss's 18.4 / 19
+    // with speeds of -0.8 and -1.6. A scale that is not positive leaves the bands as they are.
+    const ScaledBandCase cases[] = {
+        {"FollowBelowNear", "SmartFollow", 0.02f, 17.9f, 0.0f},
+        {"FollowNear", "SmartFollow", 0.02f, 18.98f, 6.0f},
+        {"FollowOnFar", "SmartFollow", 0.02f, 19.0f, 0.0f},
+        {"FollowFar", "SmartFollow", 0.02f, 19.02f, 12.0f},
+        {"SpiralNear", "SpiralMove", 0.02f, 17.7f, 6.0f},
+        {"SpiralOnFar", "SpiralMove", 0.02f, 18.0f, 0.0f},
+        {"SpiralFar", "SpiralMoveReverse", 0.02f, 18.5f, 12.0f},
+        {"BossBelowNear", "BossFollow", 0.02f, 18.0f, 0.0f},
+        {"BossNear", "BossFollow", 0.02f, 18.6f, -0.8f},
+        {"BossOnFar", "BossFollow", 0.02f, 19.0f, 0.0f},
+        {"BossFar", "BossFollow", 0.02f, 20.0f, -1.6f},
+        {"HalfScaleFollow", "SmartFollow", 0.5f, 460.0f, 6.0f},
+        {"HalfScaleBoss", "BossFollow", 0.5f, 480.0f, -40.0f},
+        {"ZeroScaleFollow", "SmartFollow", 0.0f, 949.0f, 6.0f},
+        {"ZeroScaleNotScaled", "SmartFollow", 0.0f, 18.98f, 0.0f},
+        {"NegativeScaleBoss", "BossFollow", -1.0f, 930.0f, -40.0f},
+    };
+    std::vector<json> movers;
+    for (const ScaledBandCase& row : cases) {
+        movers.push_back(Mover(row.name, row.pattern, {0.0f, 0.0f, row.z},
+                               {{"EnemyFollowSpeed_Normal", 6},
+                                {"EnemyFollowSpeed_Faster", 12},
+                                {"BandScale", row.scale}}));
+    }
+    LoadWith({}, movers);
+    for (const ScaledBandCase& row : cases) Start(row.name);
+    Frames(1);
+    for (const ScaledBandCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_NEAR(At(row.name).z - row.z, row.speed * kFrame, 1e-3f);
+    }
+    // Nothing of these came within the spiral's scaled 17.4, so circling is still allowed.
+    EXPECT_TRUE(MoveForward::StopRotate);
+}
+
 struct PathCase {
     const char* pattern;
     float startZ;
@@ -222,6 +269,29 @@ TEST_F(MovementPatternTest, OneSpiralNearThePlayerStopsEverySpiralCirclingUntilA
     before = At("Far");
     Seconds(0.5f);
     EXPECT_NEAR(std::abs(SweptDegrees({0, 5, 0}, before, At("Far"))), 15.0f, 0.6f);
+}
+
+TEST_F(MovementPatternTest, AScaledSpiralWithinItsScaledNearEdgeStopsEverySpiralCircling) {
+    const json scaled = {{"EnemyFollowSpeed_Normal", 5},
+                         {"EnemyFollowSpeed_Faster", 10},
+                         {"BandScale", 0.02},
+                         {"target", {{"ref", "Hub"}}}};
+    // The far spiral, with the bands as written, would rest this close: scaled, it circles.
+    LoadWith({}, {Point("Hub", {0, 5, 0}), Mover("Far", "SpiralMove", {0, 0, 30}, scaled),
+                  Mover("Close", "SpiralMoveReverse", {0, 0, 17.45f}, scaled)});
+    Start("Far");
+    Start("Close");
+    Seconds(0.5f);
+    EXPECT_TRUE(MoveForward::StopRotate) << "17.45 is outside 17.4";
+    EXPECT_NEAR(std::abs(SweptDegrees({0, 5, 0}, {0, 0, 0}, At("Far"))), 15.0f, 0.6f);
+
+    On<MoveForward>("Close")->GetTransform().SetPosition({0, 0, 17.3f});
+    Frames(1);
+    EXPECT_FALSE(MoveForward::StopRotate);
+    const Vector3 before = At("Far");
+    Seconds(0.5f);
+    EXPECT_LT(std::abs(SweptDegrees({0, 5, 0}, before, At("Far"))), 1e-3f) << "no circling";
+    EXPECT_NEAR(At("Far").z - before.z, 5.0f, 0.01f) << "still advancing";
 }
 
 TEST_F(MovementPatternTest, WithoutAPlayerMoversWaitAndFindItOnceItIsThere) {

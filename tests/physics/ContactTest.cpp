@@ -169,6 +169,67 @@ TEST_F(ContactTest, CollisionEnterReachesBothSidesOnceWithTheImpact) {
     EXPECT_LT(onFloor.contacts.front().normal.y, -0.9f);
 }
 
+// What a side of a solid pair is: a collider with no body, a kinematic body, a dynamic body
+// without gravity, or one whose every axis is frozen, which only its Transform moves.
+enum class Kind { Static, Kinematic, Dynamic, Frozen };
+
+struct BodyPairCase {
+    const char* name;
+    Kind mover;   // flown by its Transform into the target
+    Kind target;  // resting in its path
+    bool reports;
+};
+
+void PrintTo(const BodyPairCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+GameObject* Solid(Log& log, const char* name, Kind kind, const Vector3& position) {
+    GameObject* solid = GameObject::Create(name);
+    solid->GetTransform().SetPosition(position);
+    solid->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    solid->AddComponent<ContactRecorder>(log);
+    if (kind == Kind::Static) return solid;
+    auto* body = solid->AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetIsKinematic(kind == Kind::Kinematic);
+    if (kind == Kind::Frozen) body->SetConstraints(RigidbodyConstraints::FreezeAll);
+    return solid;
+}
+
+// A pair reports its contact when at least one side is moved by forces, as a frozen dynamic
+// body still is; two sides that nothing pushes are never worked out.
+const BodyPairCase kBodyPairs[] = {
+    {"DynamicIntoKinematic", Kind::Dynamic, Kind::Kinematic, true},
+    {"FrozenIntoKinematic", Kind::Frozen, Kind::Kinematic, true},
+    {"FrozenIntoStatic", Kind::Frozen, Kind::Static, true},
+    {"KinematicIntoDynamic", Kind::Kinematic, Kind::Dynamic, true},
+    {"KinematicIntoKinematic", Kind::Kinematic, Kind::Kinematic, false},
+    {"KinematicIntoStatic", Kind::Kinematic, Kind::Static, false},
+    {"StaticIntoKinematic", Kind::Static, Kind::Kinematic, false},
+};
+
+class BodyPairTest : public ContactTest, public ::testing::WithParamInterface<BodyPairCase> {};
+
+TEST_P(BodyPairTest, ReportsTheContactOnBothSidesOnlyWhenASideIsMovedByForces) {
+    const BodyPairCase row = GetParam();
+    GameObject* mover = Solid(log, "Mover", row.mover, {0.0f, 1.0f, -3.0f});
+    mover->AddComponent<Mover>(Vector3(0.0f, 0.0f, 4.0f), false);
+    Solid(log, "Target", row.target, {0.0f, 1.0f, 0.0f});
+    RunSeconds(1.0f);
+    EXPECT_EQ(Count("Mover.CollisionEnter:Target"), row.reports ? 1 : 0);
+    EXPECT_EQ(Count("Target.CollisionEnter:Mover"), row.reports ? 1 : 0);
+    EXPECT_EQ(log.size(), row.reports ? 2u : 0u);
+    if (row.mover == Kind::Frozen) {
+        // The contact pushes it nowhere: it stays where its Transform puts it.
+        EXPECT_EQ(mover->GetComponent<Rigidbody>()->Velocity(), Vector3(0.0f));
+        EXPECT_NEAR(mover->GetTransform().Position().z, 1.0f, 0.05f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BodyPairTest, ::testing::ValuesIn(kBodyPairs),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(ContactTest, ChildColliderContactsReachTheBodysObject) {
     Floor();
     GameObject* crate = GameObject::Create("Crate");

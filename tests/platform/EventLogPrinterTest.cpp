@@ -42,6 +42,13 @@ TEST_F(EventLogPrinterTest, PrintsOneTabSeparatedRowPerRecord) {
               "{\"value\":1.5,\"currency\":\"USD\"}\tunsent\n");
 }
 
+TEST_F(EventLogPrinterTest, RecordRefusedForGoodShowsTheStatusItWasRefusedWith) {
+    EventLog::Open(dir.Path())->MarkRefused({3}, 413);
+    EXPECT_EQ(Print("", "ad_"),
+              "3\t2024-05-02T12:00:30.000Z\tanalytics\tad_impression\t"
+              "{\"value\":1.5,\"currency\":\"USD\"}\trefused 413\n");
+}
+
 TEST_F(EventLogPrinterTest, SinceTakesSecondsOrAnIsoDateInUtc) {
     struct Case {
         const char* since;

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "engine/storage/SqliteConnection.h"
 #include "tests/support/TempDir.h"
 
 namespace dv::platform {
@@ -64,6 +65,73 @@ TEST(EventLog, UnsentGivesTheOldestFirstAndMarkSentTakesOnlyTheGivenIds) {
     EXPECT_TRUE(all[0].sent);
     EXPECT_FALSE(all[1].sent);
     EXPECT_TRUE(all[2].sent);
+}
+
+TEST(EventLog, RefusedRecordsKeepTheirStatusAndAreNotOfferedAgain) {
+    test::TempDir dir("eventlog");
+    {
+        auto log = EventLog::Open(dir.Path());
+        for (int i = 0; i < 5; ++i) log->Append("analytics", "e" + std::to_string(i), {});
+        ASSERT_TRUE(log->MarkRefused({2, 3}, 400));
+        ASSERT_TRUE(log->MarkSent({1}));
+    }
+    auto log = EventLog::Open(dir.Path());
+    EXPECT_EQ(IdsOf(log->Unsent(10)), (std::vector<std::int64_t>{4, 5}));
+    EXPECT_EQ(log->UnsentCount(), 2);
+    const auto all = log->Read({});
+    ASSERT_EQ(all.size(), 5u);
+    for (const auto& record : all) {
+        SCOPED_TRACE(record.id);
+        EXPECT_EQ(record.refusedStatus, record.id == 2 || record.id == 3 ? 400 : 0);
+        EXPECT_EQ(record.sent, record.id == 1);
+    }
+}
+
+// An events.db as written before records could be refused.
+void WriteLogOfTheFirstLayout(const std::filesystem::path& file) {
+    SqliteConnection old;
+    ASSERT_EQ(old.Open(file.string()), 0);
+    ASSERT_EQ(old.Exec("PRAGMA journal_mode = WAL;"
+                       "CREATE TABLE events (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                       " time REAL NOT NULL, service TEXT NOT NULL, name TEXT NOT NULL,"
+                       " params TEXT NOT NULL, sent INTEGER NOT NULL DEFAULT 0);"
+                       "CREATE INDEX events_unsent ON events (id) WHERE sent = 0;"
+                       "CREATE TABLE log_meta (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
+                       "INSERT INTO log_meta VALUES ('log_id', '0123456789abcdef0123456789abcdef');"
+                       "INSERT INTO events (time, service, name, params, sent) VALUES"
+                       " (1714564800.0, 'analytics', 'QX_LVL_Start1', '{}', 1),"
+                       " (1714564801.0, 'analytics', 'QX_LVL_Fail1', '{}', 0),"
+                       " (1714564802.0, 'gameanalytics', 'QX_LVL_Fail1', '{\"level\":1}', 0);"),
+              0)
+        << old.ErrorMessage();
+}
+
+TEST(EventLog, LogFromTheFirstLayoutKeepsItsRecordsAndLearnsToRefuse) {
+    test::TempDir dir("eventlog-old");
+    WriteLogOfTheFirstLayout(dir.Path() / "events.db");
+    // Twice: the second open finds the file already brought up to date.
+    for (int open = 0; open < 2; ++open) {
+        SCOPED_TRACE(open);
+        auto log = EventLog::Open(dir.Path());
+        ASSERT_TRUE(log->IsPersistent());
+        EXPECT_EQ(log->LogId(), "0123456789abcdef0123456789abcdef");
+        const auto all = log->Read({});
+        ASSERT_EQ(all.size(), open == 0 ? 3u : 4u);
+        EXPECT_TRUE(all[0].sent);
+        EXPECT_EQ(all[2].parameters, R"({"level":1})");
+        EXPECT_EQ(all[2].time, 1714564802.0);
+        if (open == 0) {
+            EXPECT_EQ(IdsOf(log->Unsent(10)), (std::vector<std::int64_t>{2, 3}));
+            ASSERT_TRUE(log->MarkRefused({2}, 422));
+            EXPECT_EQ(log->Append("analytics", "QX_LVL_Start2", {}), 4);
+        } else {
+            EXPECT_EQ(all[1].refusedStatus, 422);
+            EXPECT_EQ(IdsOf(log->Unsent(10)), (std::vector<std::int64_t>{3, 4}));
+        }
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("events.db.damaged"))
+            << "the old file was taken up, not set aside";
 }
 
 TEST(EventLog, ReadFiltersByTimeAndNamePrefix) {

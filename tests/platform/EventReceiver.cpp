@@ -22,6 +22,18 @@ bool EventReceiver::WaitForStall(std::chrono::milliseconds limit) {
     return stallArrived;
 }
 
+void EventReceiver::SetRetryAfter(std::string value) {
+    std::lock_guard lock(mutex);
+    retryAfter = std::move(value);
+}
+
+void EventReceiver::AnswerBatchWith(std::int64_t id, int status, int times) {
+    std::lock_guard lock(mutex);
+    ruleId = id;
+    ruleStatus = status;
+    ruleTimesLeft = times;
+}
+
 std::map<std::int64_t, int> EventReceiver::Received() const {
     std::lock_guard lock(mutex);
     return received;
@@ -37,15 +49,28 @@ std::vector<nlohmann::json> EventReceiver::Batches() const {
     return batches;
 }
 
+int EventReceiver::StatusFor(const nlohmann::json& batch) {
+    std::lock_guard lock(mutex);
+    if (ruleTimesLeft > 0 && batch.is_array()) {
+        for (const auto& record : batch) {
+            if (record.value("id", std::int64_t{0}) != ruleId) continue;
+            --ruleTimesLeft;
+            return ruleStatus;
+        }
+    }
+    return answerStatus;
+}
+
 void EventReceiver::Handle(const httplib::Request& request, httplib::Response& response) {
     const int index = requests++;
     const auto batch = nlohmann::json::parse(request.body, nullptr, false);
-    int status = answerStatus;
+    int status = StatusFor(batch);
     if (index == stalledRequest || stallEveryRequest) {
         stallArrived = true;
         server.Hold();
         status = 503;
     }
+    if (const auto delay = answerDelay.load(); delay.count() > 0) server.Hold(delay);
     std::lock_guard lock(mutex);
     batches.push_back(batch);
     const bool acknowledging = status >= 200 && status < 300;
@@ -57,6 +82,7 @@ void EventReceiver::Handle(const httplib::Request& request, httplib::Response& r
         }
     }
     response.status = status;
+    if (!acknowledging && !retryAfter.empty()) response.set_header("Retry-After", retryAfter);
     response.set_content("{}", "application/json");
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
 #include <optional>
 
 #include "engine/core/Engine.h"
@@ -41,6 +42,8 @@ protected:
                                          "greeting": "hi", "ratio": 0.25, "nested": {"a": 1}})"));
         routes.Get("/malformed", reply(R"({"reviewAfterLevel": 7,)"));
         routes.Get("/array", reply("[1, 2]"));
+        routes.Get("/deep", reply(deepArrays.c_str()));
+        routes.Get("/deepvalue", reply(deepValue.c_str()));
         routes.Get("/error", [this](const httplib::Request&, httplib::Response& res) {
             ++requests;
             res.status = 500;
@@ -49,6 +52,11 @@ protected:
             ++requests;
             res.status = 429;
             res.set_header("Retry-After", "120");
+        });
+        routes.Get("/throttle-asked", [this](const httplib::Request&, httplib::Response& res) {
+            ++requests;
+            res.status = 429;
+            res.set_header("Retry-After", retryAfter);
         });
         routes.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
             ++requests;
@@ -86,9 +94,18 @@ protected:
         return changed;
     }
 
+    static std::string DeepValue() {
+        std::string text = R"({"reviewAfterLevel": )";
+        for (int i = 0; i < 50000; ++i) text += R"({"a": )";
+        return text + "1" + std::string(50001, '}');
+    }
+
+    const std::string deepArrays = std::string(50000, '[') + std::string(50000, ']');
+    const std::string deepValue = DeepValue();
     Engine engine;
     test::TempDir dir{"remoteconfig"};
     std::atomic<int> requests{0};
+    std::string retryAfter;  // what /throttle-asked answers
     test::LoopbackHttpServer server;
 };
 
@@ -143,6 +160,9 @@ TEST_F(RemoteConfigServiceTest, FailedFetchGivesAReasonAndTheDefaultsStay) {
         {"malformed JSON", server.Url("/malformed"), "not valid JSON"},
         {"JSON that is not an object", server.Url("/array"),
          "JSON object of key to value, not array"},
+        {"50,000 nested arrays", server.Url("/deep"), "nests deeper than 64 levels"},
+        {"a value of 50,000 nested objects", server.Url("/deepvalue"),
+         "nests deeper than 64 levels"},
         {"no address set", "", "no remoteconfig.url"},
     };
     for (const Case& c : cases) {
@@ -192,6 +212,37 @@ TEST_F(RemoteConfigServiceTest, ThrottledServiceIsNotAskedAgainUntilItsTimeIsOve
     EXPECT_EQ(requests.load(), 1);
 }
 
+TEST_F(RemoteConfigServiceTest, ThrottleTheServiceAsksForIsClampedAndGarbageGetsTheDefault) {
+    struct Case {
+        std::string retryAfter;
+        double waitSeconds;
+    };
+    const Case cases[] = {
+        {"9223372036854775807", 3600.0},
+        {"0", 1.0},
+        {"600", 600.0},
+        {"soon", 60.0},
+        {"-1", 60.0},
+        {"Fri, 31 Dec 9999 23:59:59 GMT", 3600.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.retryAfter);
+        retryAfter = c.retryAfter;
+        test::LogCapture log;
+        auto service = Service(server.Url("/throttle-asked"));
+        const double now = UtcClock::Now();
+        EXPECT_EQ(Fetch(*service), TaskStatus::Faulted);
+        EXPECT_EQ(service->Info().lastFetchFailureReason, FetchFailureReason::Throttled);
+        EXPECT_NEAR(service->Info().throttledEndTime, now + c.waitSeconds, 5.0);
+        // The logged end of the wait is this year or the next, not one the clock cannot hold.
+        const std::string thisYear = UtcClock::Format(now).substr(0, 4);
+        const std::string nextYear = UtcClock::Format(now + 3600.0).substr(0, 4);
+        EXPECT_TRUE(log.Contains("wait until " + thisYear) ||
+                    log.Contains("wait until " + nextYear))
+            << log.All();
+    }
+}
+
 TEST_F(RemoteConfigServiceTest, FreshFetchWithinTheCacheExpirationIsNotRepeated) {
     auto service = Service(server.Url("/config"));
     EXPECT_EQ(Fetch(*service, 0), TaskStatus::Completed);
@@ -227,6 +278,25 @@ TEST_F(RemoteConfigServiceTest, DestroyedServiceDropsItsContinuations) {
     // runs there without reaching a continuation.
     EXPECT_EQ(MainThreadQueue::RunPending(), 2u) << "the defaults and the fetch's answer";
     EXPECT_EQ(continuations, 0);
+}
+
+TEST_F(RemoteConfigServiceTest, ASavedFileThatCannotBeReadStartsFromTheDefaults) {
+    std::string deep = R"({"version": 1, "values": {"reviewAfterLevel": "9", "x": )";
+    for (int i = 0; i < 100000; ++i) deep += "[";
+    const std::string cases[] = {
+        deep + std::string(100000, ']') + "}}",
+        R"({"version": 1, "values": {"reviewAfterLevel": "9",)",
+        R"({"version": 1, "values": ["reviewAfterLevel"]})",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 60));
+        std::ofstream(dir / "remoteconfig.json", std::ios::trunc) << text;
+        test::LogCapture logs;
+        auto service = Service("");
+        SetDefaults(*service);
+        EXPECT_EQ(service->GetValue("reviewAfterLevel").AsLong(), 4);
+        EXPECT_TRUE(logs.Contains("cannot be read; starting from the defaults")) << logs.All();
+    }
 }
 
 }  // namespace

@@ -22,6 +22,14 @@ std::string SoldierScene(const std::string& entry) {
            entry + "]}]}]}";
 }
 
+// An object with children LEVELS deep (each level opens an object and a list).
+std::string DeepObject(int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += R"({"name": "D", "children": [)";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text;
+}
+
 // The soldier with one probe holding FIELDS.
 std::string ProbeScene(const std::string& fields) {
     return SoldierScene(R"json({"name": "Soldier", "components": [{"type": "FieldProbe", )json" +
@@ -55,6 +63,27 @@ const std::vector<BrokenCase>& BrokenCases() {
          nullptr,
          nullptr,
          "number overflow parsing '1e999'"},
+        {"scene of 50,000 nested children",
+         SoldierScene(DeepObject(50000)),
+         {},
+         nullptr,
+         nullptr,
+         nullptr,
+         "nests deeper than 64 levels"},
+        {"prefab of 50,000 nested children",
+         SoldierScene(R"({"prefab": "Deep", "name": "Soldier"})"),
+         {{"Deep", DeepObject(50000)}},
+         nullptr,
+         "Level1/Stop2/Soldier",
+         nullptr,
+         "Deep.json: nests deeper than 64 levels"},
+        {"bytes of a broken file that would drive a terminal",
+         "{\"objects\": [\xff\x9b]}",
+         {},
+         nullptr,
+         nullptr,
+         nullptr,
+         "last read: '\"objects\": [\\xFF'"},
         {"unknown component type",
          SoldierScene(R"({"name": "Soldier",
             "components": [{"type": "EnemyControler"}]})"),

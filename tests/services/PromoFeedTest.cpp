@@ -195,6 +195,12 @@ protected:
     GameObject* promo = nullptr;
 };
 
+std::string Repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 std::string Feed(const std::string& sections) {
     return "<?xml version=\"1.0\"?>\n<promotion>" + sections + "</promotion>";
 }
@@ -326,9 +332,13 @@ TEST_F(PromoFeedTest, FeedsThatCannotBeReadAreLoggedAndLeaveTheListsAsTheyWere) 
         {"<promotion><other/></promotion>", 200, "holds no moregames, iconpromo or landscapepromo"},
         {Feed("<iconpromo iconimg1=\"" + ImageUrl("blue") + "\"/>"), 500,
          "---------- error DoSomething"},
+        // Thirty thousand levels, in the byte limit: parsed without recursion, and our walk
+        // looks no deeper than the root's children.
+        {"<promotion>" + Repeated("<a>", 30000) + Repeated("</a>", 30000) + "</promotion>", 200,
+         "holds no moregames, iconpromo or landscapepromo"},
     };
     for (const Case& test : cases) {
-        SCOPED_TRACE(test.body);
+        SCOPED_TRACE(test.body.substr(0, 80));
         LogCapture log;
         ASSERT_TRUE(Reload(test.body, test.status));
         EXPECT_TRUE(TickUntil(engine, [&] { return log.Contains(test.logged); })) << log.All();
@@ -384,21 +394,27 @@ TEST_F(PromoFeedTest, AnImageThatFailsOrIsOverALimitLeavesItsEntryEmptyAndTheCha
     AdManager& manager = StartPromo(Feed(
         "<iconpromo iconimg1=\"" + ImageUrl("wide") + "\" iconimg2=\"" + ImageUrl("noisy") +
         "\" iconimg3=\"" + ImageUrl("garbage") + "\" iconimg4=\"" + ImageUrl("missing") +
-        "\" iconimg5=\"" + ImageUrl("gold") +
+        "\" iconimg5=\"" + ImageUrl("gold") + "\" iconimg6=\"" +
+        ImageUrl("forged&#13;&#10;[error] x&#27;[2J") +
         "\" iconLinkto1=\"https://s/1\" iconLinkto2=\"https://s/2\" iconLinkto3=\"https://s/3\" "
-        "iconLinkto4=\"https://s/4\" iconLinkto5=\"https://s/5\"/>"));
+        "iconLinkto4=\"https://s/4\" iconLinkto5=\"https://s/5\" iconLinkto6=\"https://s/6\"/>"));
     ASSERT_TRUE(IconsLoaded());
 
-    ASSERT_EQ(manager.Iconlist.size(), 5u);
+    ASSERT_EQ(manager.Iconlist.size(), 6u);
     EXPECT_EQ(manager.Iconlist[0], "") << "wider than promo.maxImageWidth";
     EXPECT_EQ(manager.Iconlist[1], "") << "more bytes than promo.maxImageBytes";
     EXPECT_EQ(manager.Iconlist[2], "") << "not an image";
     EXPECT_EQ(manager.Iconlist[3], "") << "not found";
     EXPECT_EQ(ColourOf(manager.Iconlist[4]), Colour("gold"));
+    EXPECT_EQ(manager.Iconlist[5], "") << "an address holding control bytes";
     EXPECT_TRUE(log.Contains(ImageUrl("wide") + " is refused")) << log.All();
     EXPECT_TRUE(log.Contains(ImageUrl("noisy") + " did not download")) << log.All();
     EXPECT_TRUE(log.Contains(ImageUrl("garbage") + " is refused")) << log.All();
     EXPECT_TRUE(log.Contains(ImageUrl("missing") + " did not download (HTTP 404)")) << log.All();
+    for (const std::string& line : log.Lines())
+        EXPECT_EQ(line.find_first_of("\r\x1b"), std::string::npos) << line;
+    EXPECT_TRUE(log.Contains(ImageUrl("forged\\x0D\\x0A[error] x\\x1B[2J") + " did not download"))
+        << log.All();
     // An icon shows only the entry that has a picture.
     ShowInGameIcon& icon = SpawnIcon();
     EXPECT_EQ(icon.loadedlink, "https://s/5");

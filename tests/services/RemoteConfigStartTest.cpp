@@ -31,6 +31,8 @@ protected:
             "interAdAfterLevel": 4294967299, "isAppOpen": "maybe", "startingWeapon": 1.5,
             "isMuzzlePartticleOn": 3})"));
         routes.Get("/malformed", Reply(R"({"reviewAfterLevel": 6,)"));
+        routes.Get("/hostile", Reply(R"({"reviewAfterLevel": "4\r\n[error] forged\u001b[2J\u0007",
+            "isAppOpen": "yes\u009b31m"})"));
         routes.Get("/error", [this](const httplib::Request&, httplib::Response& res) {
             ++requests;
             res.status = 500;
@@ -167,6 +169,20 @@ TEST_F(RemoteConfigStartTest, ValuesOfTheWrongTypeLeaveTheirSwitchesAlone) {
     EXPECT_TRUE(log.Contains("interAdAfterLevel = \"4294967299\" is not a 32-bit whole number"))
         << "not cut down to 3";
     EXPECT_TRUE(log.Contains("isAppOpen = \"maybe\" is not true or false")) << log.All();
+}
+
+TEST_F(RemoteConfigStartTest, HostileValuesReachTheLogEscapedOnOneLine) {
+    UseRemoteConfig(server.Url("/hostile"));
+    LogCapture log;
+    ASSERT_TRUE(StartUntil(log, "isAppOpen")) << log.All();
+    EXPECT_TRUE(log.Contains(R"(reviewAfterLevel = "4\x0D\x0A[error] forged\x1B[2J\x07" is not)"))
+        << log.All();
+    EXPECT_TRUE(log.Contains(R"(isAppOpen = "yes\xC2\x9B31m" is not true or false)")) << log.All();
+    for (const std::string& line : log.Lines()) {
+        const std::string message = line.substr(0, line.find_last_not_of('\n') + 1);
+        EXPECT_EQ(message.find_first_of("\r\n\x1b\x07"), std::string::npos) << message;
+        EXPECT_EQ(message.find("\xc2\x9b"), std::string::npos) << message;
+    }
 }
 
 TEST_F(RemoteConfigStartTest, AnOfflineStartReportsNoInternetAndKeepsTheDefaults) {

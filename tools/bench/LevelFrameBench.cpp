@@ -1,6 +1,6 @@
-// Level index 0 as a player sees it, drawn at 540 × 960 by the GL renderer on the software GL
-// this machine has (EGL, surfaceless): the frame at the first stop with the whole first group
-// in view, and the start of the game up to the level's first frame.
+// Each level as a player sees it, drawn at 540 × 960 by the GL renderer on the software GL this
+// machine has (EGL, surfaceless): the frame at the first stop with the whole first group in view
+// (the argument is the level index), and the start of the game up to level 0's first frame.
 #include <benchmark/benchmark.h>
 
 #include <epoxy/gl.h>
@@ -25,15 +25,16 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
-// Frames the level gets to bring the player to its first stop with the group in view.
-constexpr int kFramesToFirstStop = 600;
+// Frames the level gets to bring the player to its first stop with the group in view (an intro
+// cut scene comes first in some levels).
+constexpr int kFramesToFirstStop = 2400;
 // Frames timed at the stop: two seconds of play, before the soldiers' fire decides anything.
 constexpr int kTimedFrames = 120;
 
-dv::bench::BenchSession::Setup LevelZeroDrawnWithGl() {
+dv::bench::BenchSession::Setup LevelDrawnWithGl(int index) {
     dv::bench::BenchSession::Setup setup;
     setup.scene = "GamePlay";
-    setup.level = 0;
+    setup.level = index;
     setup.drawWithGl = true;
     return setup;
 }
@@ -49,11 +50,14 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The group the player faces at its first stop in the level shown, or null.
-const QX::EnemyCountChecker* FirstGroup() {
+// The group the player faces at its first stop in level INDEX, or null.
+const QX::EnemyCountChecker* FirstGroup(int index) {
     const QX::GamePlayManager* level = QX::GamePlayManager::Instance.Get();
-    if (level == nullptr || level->Levels.empty() || !level->Levels[0]) return nullptr;
-    const dv::Transform* group = level->Levels[0]->GetTransform().Find("Group0");
+    if (level == nullptr || index >= static_cast<int>(level->Levels.size()) ||
+        !level->Levels[static_cast<std::size_t>(index)])
+        return nullptr;
+    const dv::Transform* group =
+        level->Levels[static_cast<std::size_t>(index)]->GetTransform().Find("Group0");
     return group == nullptr ? nullptr
                             : group->GetGameObject().GetComponent<QX::EnemyCountChecker>();
 }
@@ -93,9 +97,9 @@ int GroupSize(const QX::EnemyCountChecker& group) {
 }
 
 // Runs frames until the player waits at its first stop with every member of its group shown.
-bool ReachFirstStopWithGroupInView(dv::Engine& engine) {
+bool ReachFirstStopWithGroupInView(dv::Engine& engine, int index) {
     for (int frame = 0; frame < kFramesToFirstStop; ++frame) {
-        const QX::EnemyCountChecker* group = FirstGroup();
+        const QX::EnemyCountChecker* group = FirstGroup(index);
         if (group != nullptr && GroupSize(*group) > 0 && PlayerWaitsAtFirstStop() &&
             MembersInView(*group) == GroupSize(*group))
             return true;
@@ -106,19 +110,20 @@ bool ReachFirstStopWithGroupInView(dv::Engine& engine) {
 
 // Engine frame plus GL until the frame is finished (what a swap would wait for), as a fraction
 // of a 60 Hz frame.
-void BM_LevelZeroFirstStopFrameGl(benchmark::State& state) {
+void BM_LevelFirstStopFrameGl(benchmark::State& state) {
+    const int index = static_cast<int>(state.range(0));
     const auto context = dv::GlContext::CreateOffscreen(540, 960);
     if (!context) {
         state.SkipWithError("no offscreen GL context");
         return;
     }
-    dv::bench::BenchSession game(LevelZeroDrawnWithGl());
+    dv::bench::BenchSession game(LevelDrawnWithGl(index));
     if (!game.Started()) {
         state.SkipWithError(game.Error().c_str());
         return;
     }
     dv::Engine& engine = game.Session().GetEngine();
-    if (!ReachFirstStopWithGroupInView(engine)) {
+    if (!ReachFirstStopWithGroupInView(engine, index)) {
         state.SkipWithError("the player never waited at its first stop with its group in view");
         return;
     }
@@ -134,14 +139,15 @@ void BM_LevelZeroFirstStopFrameGl(benchmark::State& state) {
     state.counters["budget_fraction"] = frameSeconds / kFrameBudgetSeconds;
     state.counters["frame_ms"] = frameSeconds * 1000.0;
     // Proof that the timed frames showed the scene meant: still at the stop, the group shown.
-    const QX::EnemyCountChecker* group = FirstGroup();
+    const QX::EnemyCountChecker* group = FirstGroup(index);
     state.counters["group_size"] = group != nullptr ? GroupSize(*group) : 0;
     state.counters["group_in_view"] = group != nullptr ? MembersInView(*group) : 0;
     state.counters["at_first_stop"] = PlayerWaitsAtFirstStop() ? 1 : 0;
     state.counters["cpus"] = UsableCpus();
     state.SetLabel("target <= 0.5 on 2 cores");
 }
-BENCHMARK(BM_LevelZeroFirstStopFrameGl)
+BENCHMARK(BM_LevelFirstStopFrameGl)
+    ->DenseRange(0, 9)
     ->Iterations(kTimedFrames)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -159,7 +165,7 @@ void BM_LevelZeroStartToFirstFrameGl(benchmark::State& state) {
     double startSeconds = 0.0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        dv::bench::BenchSession game(LevelZeroDrawnWithGl());
+        dv::bench::BenchSession game(LevelDrawnWithGl(0));
         if (!game.Started()) {
             state.SkipWithError(game.Error().c_str());
             break;

@@ -1,7 +1,7 @@
 // The game's start and its way into a level as a player takes them, drawn at 540 × 960 by the GL
 // renderer on this machine's software GL: from nothing to the first frame of the main menu (the
 // boot scene and its splash on the way), and from the menu's play button to the level's first
-// frame through the loading screen.
+// frame through the loading screen, and from the level back to the menu.
 #include <benchmark/benchmark.h>
 
 #include <epoxy/gl.h>
@@ -140,3 +140,56 @@ BENCHMARK(BM_MenuToLevelFirstFrameGl)
     ->UseManualTime();
 
 }  // namespace
+
+// From a press of the pause panel's home button in a level that plays to the main menu's first
+// frame drawn, through the loading screen, every frame drawn as fast as the machine draws them.
+void BM_LevelToMenuFirstFrameGl(benchmark::State& state) {
+    const auto context = dv::GlContext::CreateOffscreen(540, 960);
+    if (!context) {
+        state.SkipWithError("no offscreen GL context");
+        return;
+    }
+    double frames = 0.0;
+    double slowest = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        dv::bench::BenchSession game(DrawnWithGl());
+        dv::Engine& engine = game.Session().GetEngine();
+        double ignored = 0.0;
+        dv::app::ScreenHand hand(*engine.GetSystem<dv::Input>());
+        const auto levelPlays = [] { return static_cast<bool>(QX::GamePlayManager::Instance); };
+        const auto pauseShown = [] {
+            return dv::app::ScreenHand::CanPress("PausePanel/HomeButton");
+        };
+        if (!game.Started() || FramesUntil(engine, dv::app::AutoplayMenu::Reached, ignored) < 0 ||
+            !hand.Press("MainScreen/PlayButton") || FramesUntil(engine, levelPlays, ignored) < 0 ||
+            FramesUntil(
+                engine, [] { return dv::app::ScreenHand::CanPress("GamePlayPanel/PauseButton"); },
+                ignored) < 0 ||
+            !hand.Press("GamePlayPanel/PauseButton") ||
+            FramesUntil(engine, pauseShown, ignored) < 0) {
+            state.SkipWithError("the level's pause panel never came up");
+            break;
+        }
+        state.ResumeTiming();
+        const Clock::time_point start = Clock::now();
+        hand.Press("PausePanel/HomeButton");
+        const int took = FramesUntil(engine, dv::app::AutoplayMenu::Reached, slowest);
+        glFinish();
+        state.SetIterationTime(SecondsSince(start));
+        if (took < 0) {
+            state.SkipWithError("the home button never led to the menu");
+            break;
+        }
+        frames += took;
+    }
+    if (state.iterations() > 0)
+        state.counters["frames"] = frames / static_cast<double>(state.iterations());
+    state.counters["slowest_frame_s"] = slowest;
+    state.counters["cpus"] = UsableCpus();
+    state.SetLabel("target <= 0.5 s on 2 cores");
+}
+BENCHMARK(BM_LevelToMenuFirstFrameGl)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();

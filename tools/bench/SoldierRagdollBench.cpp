@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/AutoplayMenu.h"
 #include "app/GameSession.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr int kSoldiers = 10;
+constexpr int kFramesToMenu = 1200;
 
 // Ten soldiers in two rows on a floor, knocked down as a fall or a blast kills them.
 std::vector<dv::Rigidbody*> KnockedDownSoldiers(const dv::Prefab& soldier) {
@@ -55,6 +57,10 @@ void BM_PhysicsStepTenSoldierRagdolls(benchmark::State& state) {
         return;
     }
     dv::Engine& engine = game.Session().GetEngine();
+    // The boot scene gives way to the menu after its splash, and the soldiers would go with it:
+    // they lie in the menu's scene, which stays.
+    for (int frame = 0; frame < kFramesToMenu && !dv::app::AutoplayMenu::Reached(); ++frame)
+        engine.Tick();
     const std::vector<dv::Rigidbody*> parts = KnockedDownSoldiers(*soldier);
     engine.RunFrames(120);
     auto& world = *engine.GetSystem<dv::PhysicsWorld>();
