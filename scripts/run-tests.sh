@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a normal build, and a build
 # under AddressSanitizer and UndefinedBehaviorSanitizer (which leaves out the benchmarks and the
-# tools a person runs: no test runs them).
+# tools a person runs: no test runs them); then runs each fuzz target for a few seconds on its
+# corpus.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -21,3 +22,9 @@ LP_NUM_THREADS=0 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite "$root/build-sanitize" -DDV_SANITIZE=ON -DDV_BUILD_BENCHMARKS=OFF -DDV_BUILD_TOOLS=OFF \
     -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1"
+# The fuzz tree (clang, libFuzzer) builds only the libraries its targets read with. A reader
+# that crashes, leaks or hangs on its corpus or on what a few seconds of fuzzing make of it
+# fails the run.
+start=$SECONDS
+DV_FUZZ_JOBS=$jobs "$root/tools/fuzz.sh" all 5
+echo "== build-fuzz: built and fuzzed in $((SECONDS - start)) s"

@@ -9,6 +9,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/JpegTableCheck.h"
+#include "engine/render/PngChunkCheck.h"
+
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
@@ -52,6 +55,11 @@ DecodedImage ImageDecoder::Decode(std::span<const std::uint8_t> bytes, const Ima
     if (bytes.size() > limits.maxBytes || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
         return Failure(fmt::format("the image is {} bytes, over the limit of {}", bytes.size(),
                                    limits.maxBytes));
+    }
+    // Before any decoder call: even reading the header stores the JPEG tables that come first.
+    for (const std::string& problem :
+         {JpegTableCheck::Problem(bytes), PngChunkCheck::Problem(bytes)}) {
+        if (!problem.empty()) return Failure("the image is damaged (" + problem + ")");
     }
     const int length = static_cast<int>(bytes.size());
     int width = 0;

@@ -39,6 +39,10 @@ bool JsonFile::Read(const std::filesystem::path& path, nlohmann::json& out, std:
     } catch (const nlohmann::json::parse_error& failure) {
         error = shownPath + ": " + LogSafe(WithoutExceptionId(failure.what()), 400);
         return false;
+    } catch (const nlohmann::json::out_of_range& failure) {
+        // A number too large for a double ("1e999"): thrown apart from the syntax errors.
+        error = shownPath + ": " + LogSafe(WithoutExceptionId(failure.what()), 400);
+        return false;
     }
     return true;
 }

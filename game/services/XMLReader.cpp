@@ -2,7 +2,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include <array>
 #include <utility>
 #include <vector>
 
@@ -12,69 +11,15 @@
 #include "engine/ui/UiPictures.h"
 #include "game/services/AdManager.h"
 #include "game/services/MenuAdPage.h"
+#include "game/services/PromoFeedDocument.h"
 #include "game/services/PromoOptions.h"
 
 namespace QX {
 
 namespace {
 
-// How one section is written in the feed.
-struct SectionFormat {
-    const char* element;         // the section's element under MainNode
-    const char* imageAttribute;  // + n: the image address of entry n (from 1)
-    const char* linkAttribute;   // + n: the store link of entry n
-};
-
-constexpr std::array<const char*, 3> kSectionElements = {"moregames", "iconpromo",
-                                                         "landscapepromo"};
-// Entries a section may hold: attributes 1..10.
-constexpr int kMaxEntries = 10;
 constexpr float kRemoveOwnListingSeconds = 5.0f;
 constexpr const char* kReadingText = "---------- ReadingXmlData ------------";
-
-const SectionFormat& FormatOf(PromoSection section) {
-    static const SectionFormat moreGames{"moregames", "mgImgLink", "mgLinkto"};
-    static const SectionFormat icons{"iconpromo", "iconimg", "iconLinkto"};
-    static const SectionFormat landscape{"landscapepromo", "landscImgLink", "landLinkto"};
-    switch (section) {
-        case PromoSection::Icons:
-            return icons;
-        case PromoSection::Landscape:
-            return landscape;
-        case PromoSection::MoreGames:
-            break;
-    }
-    return moreGames;
-}
-
-bool HoldsSection(const pugi::xml_node& node) {
-    for (const char* element : kSectionElements) {
-        if (node.child(element)) return true;
-    }
-    return false;
-}
-
-// The element that holds the sections: the root element, or the first child of it that does.
-pugi::xml_node SectionsHolder(const pugi::xml_document& document) {
-    const pugi::xml_node root = document.document_element();
-    if (HoldsSection(root)) return root;
-    for (const pugi::xml_node& child : root.children()) {
-        if (child.type() == pugi::node_element && HoldsSection(child)) return child;
-    }
-    return {};
-}
-
-// The values of PREFIX + n for n = 1..COUNT that are present, in order.
-std::vector<std::string> NumberedValues(const pugi::xml_node& node, const char* prefix, int count) {
-    std::vector<std::string> values;
-    for (int n = 1; n <= count; ++n) {
-        const std::string name = prefix + std::to_string(n);
-        if (const pugi::xml_attribute attribute = node.attribute(name.c_str())) {
-            values.emplace_back(attribute.value());
-        }
-    }
-    return values;
-}
 
 AdManager* Manager() {
     return AdManager::instance.Get();
@@ -121,14 +66,12 @@ dv::Routine XMLReader::LoadAllCommonXML() {
     }
     spdlog::info("implement code");
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed =
-        document.load_buffer(response.body.data(), response.body.size());
-    if (!parsed) {
-        spdlog::error("----------------Error loading :\n{} (at byte {})", parsed.description(),
-                      parsed.offset);
+    std::string error;
+    if (!PromoFeedDocument::Load(document, response.body, error)) {
+        spdlog::error("----------------Error loading :\n{}", error);
         co_return;
     }
-    MainNode = SectionsHolder(document);
+    MainNode = PromoFeedDocument::SectionsHolder(document);
     if (MainNode) {
         ReadAllCommonXmlDataPortrail();
         ReadAllCommonXmlDataCion();
@@ -161,17 +104,14 @@ void XMLReader::ReadSection(PromoSection section, pugi::xml_node& node) {
         spdlog::info(kReadingText);
     }
     AdManager* manager = Manager();
-    const SectionFormat& format = FormatOf(section);
-    node = MainNode.child(format.element);
+    PromoFeedDocument::Entries entries = PromoFeedDocument::ReadSection(MainNode, section);
+    node = entries.node;
     if (!node || manager == nullptr) return;
-    std::vector<std::string> images = NumberedValues(node, format.imageAttribute, kMaxEntries);
-    // The links are numbered like the images: no more of them are read than images were found.
-    std::vector<std::string> links =
-        NumberedValues(node, format.linkAttribute, static_cast<int>(images.size()));
-    manager->SetAddresses(section, std::move(images), std::move(links));
+    manager->SetAddresses(section, std::move(entries.images), std::move(entries.links));
     const std::vector<std::string>& addresses = manager->ImageLinks(section);
     if (addresses.empty()) {
-        spdlog::info("The cross-promotion section {} lists no image", format.element);
+        spdlog::info("The cross-promotion section {} lists no image",
+                     PromoFeedDocument::FormatOf(section).element);
         return;
     }
     StartRoutine(Download(section, addresses.front(), 0));
@@ -234,8 +174,8 @@ std::string XMLReader::PictureFrom(const dv::HttpResponse& response, PromoSectio
                      dv::LogSafe(url), decoded.error, index);
         return {};
     }
-    const std::string name =
-        std::string("promo/") + FormatOf(section).element + "/" + std::to_string(index);
+    const std::string name = std::string("promo/") + PromoFeedDocument::FormatOf(section).element +
+                             "/" + std::to_string(index);
     dv::UiPictures::Add(name, std::move(decoded.image));
     return dv::UiPictures::SpriteName(name);
 }

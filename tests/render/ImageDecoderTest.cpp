@@ -2,6 +2,7 @@
 // hostile or oversized files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <span>
@@ -107,6 +108,82 @@ TEST(ImageDecoderTest, RefusesBadOrOversizedFilesWithAReason) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const DecodedImage decoded = ImageDecoder::Decode(c.bytes, c.limits);
+        EXPECT_FALSE(decoded.Ok());
+        EXPECT_TRUE(decoded.image.Empty());
+        EXPECT_NE(decoded.error.find(c.reason), std::string::npos) << decoded.error;
+    }
+}
+
+// A JPEG whose first Huffman table claims SYMBOLS symbols in all (spread over its 16 code
+// lengths) where the real table holds far fewer: the decoder we link would store them unchecked
+// and write past the table.
+Bytes JpegWithHuffmanTableOf(int symbols) {
+    const Bytes grey(8 * 8 * 3, 128);
+    Bytes file;
+    stbi_write_jpg_to_func(Append, &file, 8, 8, 3, grey.data(), 90);
+    for (std::size_t at = 2; at + 21 < file.size(); ++at) {
+        if (file[at] != 0xFF || file[at + 1] != 0xC4) continue;
+        // FF C4, two bytes of length, the class and id byte, then the 16 counts.
+        for (int i = 0; i < 16; ++i) {
+            file[at + 5 + static_cast<std::size_t>(i)] =
+                static_cast<std::uint8_t>(symbols / 16 + (i < symbols % 16 ? 1 : 0));
+        }
+        return file;
+    }
+    ADD_FAILURE() << "the encoder wrote no Huffman table";
+    return file;
+}
+
+TEST(ImageDecoderTest, RefusesJpegHuffmanTablesOverTheirSize) {
+    for (const int symbols : {257, 512, 16 * 255}) {
+        SCOPED_TRACE(symbols);
+        const DecodedImage decoded = ImageDecoder::Decode(JpegWithHuffmanTableOf(symbols));
+        EXPECT_FALSE(decoded.Ok());
+        EXPECT_TRUE(decoded.image.Empty());
+        EXPECT_NE(decoded.error.find("claims " + std::to_string(symbols) + " symbols"),
+                  std::string::npos)
+            << decoded.error;
+    }
+}
+
+// The small PNG with its first IDAT chunk changed by EDIT (given the chunk's offset).
+template <class Edit>
+Bytes PngWithFirstIdat(Edit edit) {
+    Bytes file = SmallPng();
+    for (std::size_t at = 8; at + 8 <= file.size(); ++at) {
+        if (std::equal(file.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                       file.begin() + static_cast<std::ptrdiff_t>(at + 8), "IDAT")) {
+            edit(file, at);
+            return file;
+        }
+    }
+    ADD_FAILURE() << "the encoder wrote no IDAT chunk";
+    return file;
+}
+
+TEST(ImageDecoderTest, RefusesPngChunksTheDecoderMishandles) {
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        // The decoder would grow its buffer to the claimed 2 GiB before finding the data short.
+        {"a chunk longer than the file", PngWithFirstIdat([](Bytes& file, std::size_t at) {
+             for (std::size_t i = 0; i < 4; ++i) file[at + i] = i == 0 ? 0x7F : 0xFF;
+         }),
+         "claims 2147483647 bytes, more than the"},
+        // An empty IDAT before the real one: the decoder copies zero bytes into no buffer.
+        {"an empty first IDAT", PngWithFirstIdat([](Bytes& file, std::size_t at) {
+             const Bytes empty = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+             file.insert(file.begin() + static_cast<std::ptrdiff_t>(at), empty.begin(),
+                         empty.end());
+         }),
+         "first IDAT chunk"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DecodedImage decoded = ImageDecoder::Decode(c.bytes);
         EXPECT_FALSE(decoded.Ok());
         EXPECT_TRUE(decoded.image.Empty());
         EXPECT_NE(decoded.error.find(c.reason), std::string::npos) << decoded.error;
