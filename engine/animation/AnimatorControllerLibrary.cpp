@@ -3,6 +3,8 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/animation/AnimatorControllerReader.h"
+#include "engine/core/LogSafe.h"
+#include "engine/core/NameInFolder.h"
 
 namespace dv {
 
@@ -14,8 +16,12 @@ const AnimatorController* AnimatorControllerLibrary::Get(std::string_view name,
     auto found = entries.find(name);
     if (found == entries.end()) {
         Entry entry;
-        entry.controller =
-            AnimatorControllerReader::Load(folder / (std::string(name) + ".json"), entry.error);
+        // The name comes from scene data: it must not reach a file outside the folder.
+        if (IsNameInFolder(name))
+            entry.controller =
+                AnimatorControllerReader::Load(folder / (std::string(name) + ".json"), entry.error);
+        else
+            entry.error = "'" + LogSafe(name) + "' is not an animator controller name";
         found = entries.emplace(std::string(name), std::move(entry)).first;
     }
     if (found->second.controller == nullptr) error = found->second.error;

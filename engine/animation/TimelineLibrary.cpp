@@ -3,6 +3,8 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/animation/TimelineReader.h"
+#include "engine/core/LogSafe.h"
+#include "engine/core/NameInFolder.h"
 
 namespace dv {
 
@@ -13,7 +15,12 @@ const TimelineAsset* TimelineLibrary::Get(std::string_view name, std::string& er
     auto found = entries.find(name);
     if (found == entries.end()) {
         Entry entry;
-        entry.timeline = TimelineReader::Load(folder / (std::string(name) + ".json"), entry.error);
+        // The name comes from scene data: it must not reach a file outside the folder.
+        if (IsNameInFolder(name))
+            entry.timeline =
+                TimelineReader::Load(folder / (std::string(name) + ".json"), entry.error);
+        else
+            entry.error = "'" + LogSafe(name) + "' is not a timeline name";
         found = entries.emplace(std::string(name), std::move(entry)).first;
     }
     if (found->second.timeline == nullptr) error = found->second.error;

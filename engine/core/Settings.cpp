@@ -1,10 +1,8 @@
 #include "engine/core/Settings.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/JsonDepth.h"
 #include "engine/core/LogSafe.h"
+#include "engine/core/ReadFileWithin.h"
 
 namespace dv {
 
@@ -91,21 +89,19 @@ Settings& Settings::Global() {
 }
 
 bool Settings::MergeFile(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "settings file " + LogSafe(file.string()) + " cannot be read";
+    const std::optional<std::string> text = ReadFileWithin(file, kMaxFileBytes, error);
+    if (!text) {
+        error = "settings file " + LogSafe(file.string()) + " " + error;
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     // Before the parser: values of thousands of levels overflow the stack when merged.
-    if (!JsonDepthWithin(text.str(), kMaxJsonDepth)) {
+    if (!JsonDepthWithin(*text, kMaxJsonDepth)) {
         error = "settings file " + LogSafe(file.string()) +
                 " is not valid JSON: it nests deeper than " + std::to_string(kMaxJsonDepth) +
                 " levels";
         return false;
     }
-    nlohmann::json patch = nlohmann::json::parse(text.str(), nullptr, false);
+    nlohmann::json patch = nlohmann::json::parse(*text, nullptr, false);
     if (patch.is_discarded()) {
         error = "settings file " + LogSafe(file.string()) + " is not valid JSON";
         return false;

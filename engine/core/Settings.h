@@ -19,9 +19,12 @@ public:
     // Names of at most this many dotted parts and bytes are taken from the command line.
     static constexpr std::size_t kMaxNameParts = 16;
     static constexpr std::size_t kMaxNameBytes = 256;
+    // A settings file is a few kilobytes; nothing past this is read.
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
     // Merges a JSON object file over what is there (objects merge, other values replace, null
-    // removes). False with ERROR set when the file is missing, malformed, nested too deep, not
+    // removes). False with ERROR set when the file is missing, bigger than
+    // kMaxFileBytes, malformed, nested too deep, not
     // an object, or gives a setting that is there a value of another type (a whole number
     // where a number is expected is fine; unknown names are taken as they are); the settings
     // are then unchanged.

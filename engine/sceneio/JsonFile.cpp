@@ -1,12 +1,10 @@
 #include "engine/sceneio/JsonFile.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonDepth.h"
 #include "engine/core/LogSafe.h"
+#include "engine/core/ReadFileWithin.h"
 
 namespace dv {
 
@@ -20,22 +18,20 @@ std::string WithoutExceptionId(const std::string& message) {
 }  // namespace
 
 bool JsonFile::Read(const std::filesystem::path& path, nlohmann::json& out, std::string& error) {
-    std::ifstream stream(path, std::ios::binary);
     // Names of data files come from other data files: the message shows them escaped.
     const std::string shownPath = LogSafe(path.string(), 400);
-    if (!stream) {
-        error = shownPath + ": cannot be opened";
+    const std::optional<std::string> text = ReadFileWithin(path, kMaxBytes, error);
+    if (!text) {
+        error = shownPath + ": " + error;
         return false;
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
     // Before the parser: what reads the data walks it recursively.
-    if (!JsonDepthWithin(text.str(), kMaxJsonDepth)) {
+    if (!JsonDepthWithin(*text, kMaxJsonDepth)) {
         error = shownPath + ": nests deeper than " + std::to_string(kMaxJsonDepth) + " levels";
         return false;
     }
     try {
-        out = nlohmann::json::parse(text.str());
+        out = nlohmann::json::parse(*text);
     } catch (const nlohmann::json::parse_error& failure) {
         error = shownPath + ": " + LogSafe(WithoutExceptionId(failure.what()), 400);
         return false;

@@ -3,27 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/LogSafe.h"
+#include "engine/core/NameInFolder.h"
 #include "engine/sceneio/JsonFile.h"
 #include "engine/sceneio/JsonPrefab.h"
 #include "engine/sceneio/ObjectBuilder.h"
 #include "engine/sceneio/ValueReader.h"
 
 namespace dv {
-
-namespace {
-// A name is a file in the folder or a subfolder of it ("levels/Level1"), never a path out of
-// it: no empty part, none starting with '.', no backslash.
-bool IsPrefabName(std::string_view name) {
-    if (name.find('\\') != name.npos) return false;
-    for (std::size_t start = 0;;) {
-        const std::size_t slash = name.find('/', start);
-        const std::string_view part = name.substr(start, slash - start);
-        if (part.empty() || part.front() == '.') return false;
-        if (slash == name.npos) return true;
-        start = slash + 1;
-    }
-}
-}  // namespace
 
 PrefabLibrary::PrefabLibrary(std::filesystem::path prefabFolder,
                              const ComponentRegistry& componentRegistry)
@@ -71,8 +58,8 @@ PrefabLibrary::Entry& PrefabLibrary::Lookup(std::string_view name) {
 }
 
 std::unique_ptr<JsonPrefab> PrefabLibrary::Read(const std::string& name, std::string& error) {
-    if (!IsPrefabName(name)) {
-        error = "'" + name + "' is not a prefab name";
+    if (!IsNameInFolder(name)) {
+        error = "'" + LogSafe(name) + "' is not a prefab name";
         return nullptr;
     }
     const std::filesystem::path path = folder / (name + ".json");

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/LogSafe.h"
+#include "engine/core/NameInFolder.h"
 #include "engine/core/SceneManager.h"
 #include "engine/sceneio/JsonFile.h"
 #include "engine/sceneio/JsonSceneSource.h"
@@ -14,6 +16,13 @@
 namespace dv {
 
 namespace {
+// Scene names are flat: a file of the build list's own folder, never a path out of it.
+bool IsSceneName(const nlohmann::json& item) {
+    if (!item.is_string()) return false;
+    const std::string& name = item.get_ref<const std::string&>();
+    return IsNameInFolder(name) && name.find('/') == std::string::npos;
+}
+
 bool ReadNames(const nlohmann::json& list, const std::string& file, std::vector<std::string>& names,
                std::string& error) {
     if (!list.is_array()) {
@@ -21,14 +30,12 @@ bool ReadNames(const nlohmann::json& list, const std::string& file, std::vector<
         return false;
     }
     for (const nlohmann::json& item : list) {
-        const bool usable = item.is_string() && !item.get<std::string>().empty() &&
-                            item.get<std::string>().find_first_of("/\\") == std::string::npos;
-        if (!usable) {
+        if (!IsSceneName(item)) {
             error = file + ": expected a scene name, got " + ValueReader::Show(item);
             return false;
         }
         if (std::find(names.begin(), names.end(), item.get<std::string>()) != names.end()) {
-            error = file + ": scene '" + item.get<std::string>() + "' is listed twice";
+            error = file + ": scene '" + LogSafe(item.get<std::string>()) + "' is listed twice";
             return false;
         }
         names.push_back(item.get<std::string>());
@@ -47,8 +54,8 @@ bool SceneBuildList::AddTo(SceneManager& manager, const std::filesystem::path& l
     const std::filesystem::path folder = listFile.parent_path();
     for (const std::string& name : names) {
         if (!std::filesystem::is_regular_file(folder / (name + ".json"))) {
-            error = listFile.string() + ": scene '" + name + "' has no file " +
-                    (folder / (name + ".json")).string();
+            error = LogSafe(listFile.string(), 400) + ": scene '" + LogSafe(name) +
+                    "' has no file " + LogSafe((folder / (name + ".json")).string(), 400);
             return false;
         }
     }

@@ -1,10 +1,9 @@
 #include "engine/ui/FontAtlas.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/core/ReadFileWithin.h"
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #define STBRP_STATIC
@@ -26,10 +25,14 @@ constexpr std::array<int, 13> kExtraCodepoints{0x2013, 0x2014, 0x2018, 0x2019, 0
                                                0x201D, 0x2022, 0x2026, 0x20AC, 0x2190,
                                                0x2192, 0x2605, 0x2713};
 
+// Far above any font we ship or find on a system (large CJK fonts are some 20 MB).
+constexpr std::size_t kMaxFontBytes = 64 * 1024 * 1024;
+
 std::vector<unsigned char> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string error;
+    const std::optional<std::string> bytes = ReadFileWithin(file, kMaxFontBytes, error);
+    if (!bytes) return {};
+    return {bytes->begin(), bytes->end()};
 }
 
 }  // namespace

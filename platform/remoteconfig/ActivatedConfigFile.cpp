@@ -4,31 +4,36 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/JsonDepth.h"
 #include "engine/core/LogSafe.h"
+#include "engine/core/ReadFileWithin.h"
 
 namespace dv::platform {
 
 namespace {
 constexpr int kFormatVersion = 1;
+// Our own file holds a few kilobytes of values; one this big was put there by someone else.
+constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+
+nlohmann::json ParseWithinLimits(const std::optional<std::string>& text) {
+    if (!text || !JsonDepthWithin(*text, kMaxJsonDepth))
+        return nlohmann::json(nlohmann::json::value_t::discarded);
+    return nlohmann::json::parse(*text, nullptr, false);
+}
 }  // namespace
 
 std::optional<RemoteConfigDocument::Values> ActivatedConfigFile::Load(
     const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const auto document = JsonDepthWithin(text.str(), kMaxJsonDepth)
-                              ? nlohmann::json::parse(text.str(), nullptr, false)
-                              : nlohmann::json(nlohmann::json::value_t::discarded);
+    std::string why = "not JSON of saved values";
+    const std::optional<std::string> text = ReadFileWithin(file, kMaxFileBytes, why);
+    const nlohmann::json document = ParseWithinLimits(text);
     const auto values = document.is_object() ? document.find("values") : document.end();
     if (document.is_discarded() || values == document.end() || !values->is_object()) {
-        spdlog::warn("Remote config: {} cannot be read; starting from the defaults",
-                     LogSafe(file.string()));
+        spdlog::warn("Remote config: {} cannot be read; starting from the defaults ({})",
+                     LogSafe(file.string()), why);
         return std::nullopt;
     }
     RemoteConfigDocument::Values loaded;

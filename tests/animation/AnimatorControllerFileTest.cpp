@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/animation/AnimationComponents.h"
 #include "engine/animation/PlayableDirector.h"
+#include "engine/core/LogSafe.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/SceneManager.h"
 #include "engine/sceneio/ComponentRegistry.h"
@@ -130,6 +132,36 @@ TEST_F(AnimatorControllerFileTest, LibraryReadsEachFileOnce) {
     std::filesystem::remove(dir / "animators" / "Once.json");
     EXPECT_EQ(controllers.Get("Once", error), first);
     EXPECT_EQ(first->name, "Once");
+}
+
+TEST_F(AnimatorControllerFileTest, NamesFromDataNeverReachAFileOutsideTheirFolder) {
+    // Valid files wherever a bad name would lead, so only the name check can refuse them: one
+    // beside both folders, each name used once for a controller and once for a timeline.
+    const char* controllerText = R"({"layers": [{"states": [{"name": "Idle", "length": 1}]}]})";
+    const char* timelineText = R"({"duration": 1})";
+    Write("animators/sub", "Soldier", controllerText);
+    Write("timelines/sub", "Gate", timelineText);
+    std::string error;
+    EXPECT_NE(controllers.Get("sub/Soldier", error), nullptr) << error;
+    EXPECT_NE(timelines.Get("sub/Gate", error), nullptr) << error;
+
+    const std::string absolute = (dir / "Outside").string();
+    for (const std::string& bad : {std::string("../Outside"), std::string("sub/../../Outside"),
+                                   absolute, std::string("..\\Outside")}) {
+        SCOPED_TRACE(bad);
+        Write(".", "Outside", controllerText);
+        LogCapture log;
+        EXPECT_EQ(controllers.Find(bad), nullptr);
+        Write(".", "Outside", timelineText);
+        EXPECT_EQ(timelines.Find(bad), nullptr);
+        const std::vector<std::string> lines = log.Lines();
+        ASSERT_EQ(lines.size(), 2u) << log.All();
+        EXPECT_NE(lines[0].find("'" + LogSafe(bad) + "' is not an animator controller name"),
+                  std::string::npos)
+            << lines[0];
+        EXPECT_NE(lines[1].find("'" + LogSafe(bad) + "' is not a timeline name"), std::string::npos)
+            << lines[1];
+    }
 }
 
 TEST_F(AnimatorControllerFileTest, SampleWalksAttacksWithItsEventAndReturnsToIdle) {

@@ -169,5 +169,25 @@ TEST(Settings, DeepFilesAndLongNamesAreRefusedBeforeAnythingRecurses) {
     EXPECT_EQ(settings.GetString("free.text").size(), deepValue.size());
 }
 
+TEST(Settings, FilesOverTheSizeLimitAreRefusedAndChangeNothing) {
+    test::TempDir dir("settings-size");
+    // {"name": "aaa…"} of exactly BYTES bytes.
+    const auto fileOf = [](std::size_t bytes) {
+        const std::string frame = R"({"name": ""})";
+        return R"({"name": ")" + std::string(bytes - frame.size(), 'a') + "\"}";
+    };
+    Settings settings;
+    settings.Merge({{"name", "before"}});
+    std::string error;
+    Write(dir / "over.json", fileOf(Settings::kMaxFileBytes + 1));
+    EXPECT_FALSE(settings.MergeFile(dir / "over.json", error));
+    EXPECT_NE(error.find("over.json is bigger than 1048576 bytes"), std::string::npos) << error;
+    EXPECT_EQ(settings.GetString("name"), "before");
+
+    Write(dir / "at.json", fileOf(Settings::kMaxFileBytes));
+    EXPECT_TRUE(settings.MergeFile(dir / "at.json", error)) << error;
+    EXPECT_EQ(settings.GetString("name").size(), Settings::kMaxFileBytes - 12);
+}
+
 }  // namespace
 }  // namespace dv

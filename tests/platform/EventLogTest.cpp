@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/storage/SqliteConnection.h"
 #include "tests/support/TempDir.h"
@@ -163,6 +167,50 @@ TEST(EventLog, ReadFiltersByTimeAndNamePrefix) {
         EXPECT_EQ(IdsOf(log->Read({c.since, c.namePrefix})), c.ids)
             << "since " << c.since.value_or(0) << ", prefix '" << c.namePrefix << "'";
     }
+}
+
+TEST(EventLog, SqlMetacharactersInNamesAndParametersAreKeptAsTextAndTouchNoTable) {
+    std::string binary;
+    for (int byte = 1; byte < 256; ++byte) binary += static_cast<char>(byte);
+    const std::vector<std::string> names = {
+        "'", "O'Brien", "'; DROP TABLE events; --", "x' OR '1'='1", "\"); DELETE FROM log_meta; --",
+        "%", "_",       "?1 ?2 :name @name $name",  binary};
+    test::TempDir dir("eventlog-sql");
+    std::string logId;
+    {
+        auto log = EventLog::Open(dir.Path());
+        logId = log->LogId();
+        for (const std::string& name : names)
+            log->Append(name, name,
+                        {{"note", "'; DROP TABLE log_meta; --"}, {name.substr(0, 1), 1LL}});
+    }
+    auto log = EventLog::Open(dir.Path());
+    EXPECT_EQ(log->LogId(), logId);
+    const auto records = log->Read({});
+    ASSERT_EQ(records.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i].substr(0, 40));
+        EXPECT_EQ(records[i].service, names[i]);
+        EXPECT_EQ(records[i].name, names[i]);
+        EXPECT_EQ(nlohmann::json::parse(records[i].parameters, nullptr, false)["note"],
+                  "'; DROP TABLE log_meta; --");
+        // A prefix is matched as text: "%" and "_" are no wildcards, a quote ends nothing.
+        std::vector<std::int64_t> expected;
+        for (const auto& record : records)
+            if (record.name.starts_with(names[i])) expected.push_back(record.id);
+        EXPECT_EQ(IdsOf(log->Read({std::nullopt, names[i]})), expected);
+    }
+    SqliteConnection raw;
+    ASSERT_EQ(raw.Open((dir.Path() / "events.db").string()), 0);
+    std::string tables;
+    ASSERT_EQ(raw.QueryText("SELECT group_concat(name) FROM (SELECT name FROM sqlite_master "
+                            "WHERE type = 'table' ORDER BY name)",
+                            tables),
+              0);
+    EXPECT_EQ(tables, "events,log_meta,sqlite_sequence");
+    std::string integrity;
+    ASSERT_EQ(raw.QueryText("PRAGMA integrity_check", integrity), 0);
+    EXPECT_EQ(integrity, "ok");
 }
 
 TEST(EventLog, DamagedFileIsSetAsideAndAFreshLogStarts) {

@@ -287,6 +287,9 @@ TEST_F(RemoteConfigServiceTest, ASavedFileThatCannotBeReadStartsFromTheDefaults)
         deep + std::string(100000, ']') + "}}",
         R"({"version": 1, "values": {"reviewAfterLevel": "9",)",
         R"({"version": 1, "values": ["reviewAfterLevel"]})",
+        // Valid, but bigger than any file the game saves: put there by something else.
+        R"({"version": 1, "values": {"reviewAfterLevel": "9", "pad": ")" +
+            std::string(1024 * 1024, 'a') + "\"}}",
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(text.substr(0, 60));

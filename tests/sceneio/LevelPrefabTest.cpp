@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LogSafe.h"
 #include "engine/core/Scene.h"
 #include "engine/sceneio/JsonSceneSource.h"
 #include "engine/sceneio/PrefabLibrary.h"
@@ -125,7 +126,7 @@ TEST_F(LevelPrefabTest, PrefabNamesMayNameSubfoldersButNeverLeaveTheFolder) {
         SCOPED_TRACE(bad);
         error.clear();
         EXPECT_EQ(library.Get(bad, error), nullptr);
-        EXPECT_EQ(error, "'" + std::string(bad) + "' is not a prefab name");
+        EXPECT_EQ(error, "'" + LogSafe(bad) + "' is not a prefab name");
     }
 }
 

@@ -90,6 +90,10 @@ TEST_F(SceneManagerLoadTest, FaultyBuildListAddsNoScene) {
         {"missing scene file", R"(["Boot", "Nowhere"])", "scene 'Nowhere' has no file"},
         {"not a list", R"({"Boot": 0})", "expected a list of scene names"},
         {"not a name", R"(["Boot", 1])", "expected a scene name, got 1"},
+        {"up a folder", R"(["Boot", "../Boot"])", R"(expected a scene name, got "../Boot")"},
+        {"only dots", R"(["Boot", ".."])", R"(expected a scene name, got "..")"},
+        {"absolute", R"(["Boot", "/tmp/Boot"])", R"(expected a scene name, got "/tmp/Boot")"},
+        {"backslash", R"(["Boot", "..\\Boot"])", R"(expected a scene name, got "..\\Boot")"},
         {"listed twice", R"(["Boot", "Boot"])", "scene 'Boot' is listed twice"},
         {"malformed", R"(["Boot",)", "parse error at line 1"},
     };

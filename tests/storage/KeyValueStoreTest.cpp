@@ -98,6 +98,45 @@ TEST_F(KeyValueStoreTest, ValuesOfEveryTypeReadBackExactlyBeforeAndAfterReopenin
     for (const auto& saved : cases) ExpectSaved(*reopened, saved);
 }
 
+// Text that would change a statement built by joining strings, and every byte but NUL.
+std::vector<std::string> HostileTexts() {
+    std::string binary;
+    for (int byte = 1; byte < 256; ++byte) binary += static_cast<char>(byte);
+    return {"'",
+            "\"",
+            "O'Brien",
+            "'; DROP TABLE saved_values; --",
+            "x' OR '1'='1",
+            "\"); DELETE FROM saved_values; --",
+            "?1 ?2 :key @key $key",
+            "%_*?[]\\",
+            binary};
+}
+
+TEST_F(KeyValueStoreTest, SqlMetacharactersInKeysAndValuesAreKeptAsTextAndTouchNoTable) {
+    const std::vector<std::string> texts = HostileTexts();
+    {
+        auto store = KeyValueStore::Open(file);
+        store->SetString("Before", "kept");
+        for (const std::string& text : texts) store->SetString(text, text + "|" + text);
+        // Each of these would match, or delete, every row if it reached the statement's text.
+        EXPECT_FALSE(store->HasKey("' OR '1'='1"));
+        store->DeleteKey("' OR '1'='1");
+        store->DeleteKey("x' OR key <> '");
+    }
+    auto store = KeyValueStore::Open(file);
+    EXPECT_EQ(store->GetString("Before"), "kept");
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        EXPECT_EQ(store->GetString(text, "missing"), text + "|" + text);
+    }
+    EXPECT_EQ(test::SqliteFile::Text(file, "SELECT count(*) FROM saved_values"),
+              std::to_string(texts.size() + 1));
+    EXPECT_EQ(test::SqliteFile::Text(file, "SELECT group_concat(name) FROM sqlite_master"),
+              "saved_values");
+    EXPECT_EQ(test::SqliteFile::Text(file, "PRAGMA integrity_check"), "ok");
+}
+
 TEST_F(KeyValueStoreTest, AbsentKeysAnswerTheDefaultGiven) {
     auto store = KeyValueStore::Open(file);
     EXPECT_EQ(store->GetInt("Missing"), 0);
