@@ -32,8 +32,8 @@ void PrintTo(const ShapeCase& row, std::ostream* out) {
     *out << row.name;
 }
 
-// A soldier's part 13 m down the range from an eye at head height, as a tapped shot sees it:
-// infinite rays, small tilted shapes, and rays that pass a few centimetres beside them.
+// A soldier's limb or head, 13 m down the range from an eye at head height, as a tapped shot sees
+// it: infinite rays, small tilted shapes, and rays that pass a few centimetres beside them.
 constexpr float kSphereRadius = 0.13f;
 constexpr float kCapsuleRadius = 0.15f;
 constexpr float kCapsuleHeight = 0.9f;
