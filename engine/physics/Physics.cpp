@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/GameObject.h"
@@ -39,10 +40,18 @@ bool Accepts(const Collider& collider, LayerMask mask, bool hitTriggers) {
 class RayCollector : public btCollisionWorld::RayResultCallback {
 public:
     RayCollector(const Ray& rayIn, float lengthIn, LayerMask maskIn, bool triggersIn, bool allIn)
-        : ray(rayIn), length(lengthIn), mask(maskIn), triggers(triggersIn), all(allIn) {}
+        : ray(rayIn), length(lengthIn), mask(maskIn), triggers(triggersIn), all(allIn) {
+        // Bullet's default ray-versus-convex test is approximate: on a long ray that passes a
+        // few centimetres beside a tilted ball or capsule it can report a hit kilometres out.
+        // The GJK cast stays on the surface.
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
                              bool normalInWorld) override {
+        // A ray that starts inside a shape does not meet it; the GJK cast reports such a ray
+        // as a hit at its origin.
+        if (result.m_hitFraction <= 0.0f) return m_closestHitFraction;
         const int child =
             result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
         Collider* collider = ColliderOf(result.m_collisionObject, child);
