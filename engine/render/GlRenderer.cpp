@@ -23,6 +23,11 @@ constexpr GLuint kColor = 10;
 constexpr GLuint kEmission = 11;
 constexpr GLuint kTexture = 12;  // offset x, y, pattern, unused
 
+// Cells of the grid the sky's blend is worked out on: its curve is steepest near the horizon,
+// which runs across the screen, so rows matter more than columns.
+constexpr int kSkyColumns = 8;
+constexpr int kSkyRows = 32;
+
 const void* ByteOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
@@ -219,12 +224,13 @@ void GlRenderer::DrawSky(const RenderFrame& frame, const CameraView& view) const
     SetColor3(skyProgram.Uniform("uHorizon"), sky.horizon);
     SetColor3(skyProgram.Uniform("uBottom"), sky.bottom);
     glUniform1f(skyProgram.Uniform("uExponent"), sky.exponent);
+    glUniform2i(skyProgram.Uniform("uGrid"), kSkyColumns, kSkyRows);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);  // only where no mesh came nearer than the cleared far plane
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glBindVertexArray(emptyVertexArray);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
 }

@@ -64,33 +64,41 @@ void main() {
 )";
 
 // The sky is drawn after the opaque meshes at the far plane, so only the pixels they left
-// uncovered pay for it. The view ray is linear across the screen, so it is worked out at the
-// three corners and interpolated rather than unprojected per pixel.
+// uncovered pay for it. Its blend is worked out per vertex of a grid over the screen and
+// interpolated: the pixels only pass the colour on, where a blend per pixel (a power and a
+// square root) cost a software rasteriser more than every mesh. The view ray is linear across
+// the screen, and the grid is fine enough that the curve between its rows does not show.
 const char* const GlShaders::kSkyVertex = R"(#version 300 es
 uniform mat3 uViewToWorld;
 uniform vec2 uTanHalfFov;  // horizontal, vertical
-out vec3 vDirection;
-void main() {
-    // One triangle covering the screen: (-1,-1), (3,-1), (-1,3).
-    vec2 ndc = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
-    vDirection = uViewToWorld * vec3(ndc * uTanHalfFov, 1.0);
-    gl_Position = vec4(ndc, 1.0, 1.0);
-}
-)";
-
-// The same blend as Skybox::Evaluate.
-const char* const GlShaders::kSkyFragment = R"(#version 300 es
-precision highp float;
+uniform ivec2 uGrid;       // columns, rows
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
 uniform float uExponent;
-in vec3 vDirection;
+out vec3 vColor;
+// Corners of a cell's two triangles, in cell steps.
+const ivec2 kCorners[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(1, 1),
+                                   ivec2(0, 0), ivec2(1, 1), ivec2(0, 1));
+void main() {
+    int cell = gl_VertexID / 6;
+    ivec2 corner = ivec2(cell % uGrid.x, cell / uGrid.x) + kCorners[gl_VertexID % 6];
+    vec2 ndc = vec2(corner) / vec2(uGrid) * 2.0 - 1.0;
+    vec3 direction = uViewToWorld * vec3(ndc * uTanHalfFov, 1.0);
+    // The same blend as Skybox::Evaluate.
+    float up = direction.y * inversesqrt(dot(direction, direction));
+    float weight = pow(abs(up), uExponent);
+    vColor = mix(uHorizon, up >= 0.0 ? uTop : uBottom, weight);
+    gl_Position = vec4(ndc, 1.0, 1.0);
+}
+)";
+
+const char* const GlShaders::kSkyFragment = R"(#version 300 es
+precision mediump float;
+in vec3 vColor;
 out vec4 fragColor;
 void main() {
-    float up = vDirection.y * inversesqrt(dot(vDirection, vDirection));
-    float weight = pow(abs(up), uExponent);
-    fragColor = vec4(mix(uHorizon, up >= 0.0 ? uTop : uBottom, weight), 1.0);
+    fragColor = vec4(vColor, 1.0);
 }
 )";
 

@@ -8,7 +8,7 @@ struct GlShaders {
     // Instanced meshes: lit per vertex (one sun, ambient), emission added, linear fog.
     static const char* const kMeshVertex;
     static const char* const kMeshFragment;
-    // The sky gradient on one full-screen triangle at the far plane.
+    // The sky gradient at the far plane, blended per vertex of a grid over the screen.
     static const char* const kSkyVertex;
     static const char* const kSkyFragment;
     // Camera-facing particle quads, rounded and alpha blended.
