@@ -20,46 +20,58 @@ layout(location = 10) in vec4 aColor;
 layout(location = 11) in vec4 aEmission;
 layout(location = 12) in vec4 aTexture;  // offset, pattern
 uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec4 vColor;
-out vec3 vWorld;
+out vec3 vFromEye;
 out vec2 vUv;
-flat out float vPattern;
 void main() {
     vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
     vec3 normal = normalize(mat3(aNormalMatrix0, aNormalMatrix1, aNormalMatrix2) * aNormal);
     float diffuse = max(dot(normal, -uLightDirection), 0.0);
     vColor = vec4(aColor.rgb * (uAmbient + uLightColor * diffuse) + aEmission.rgb, aColor.a);
-    vWorld = world.xyz;
+    vFromEye = world.xyz - uCameraPosition;
     vUv = aUv + aTexture.xy;
-    vPattern = aTexture.z;
     gl_Position = uViewProjection * world;
 }
 )";
 
+// Linear fog as one multiply-add: uFog is the clearness at the eye and the clearness lost per
+// metre, (end, 1) / (end - start) with fog on and (1, 0) without.
 const char* const GlShaders::kMeshFragment = R"(#version 300 es
 precision mediump float;
 uniform vec3 uFogColor;
-uniform highp vec3 uFog;  // on (0 or 1), start, end in metres
-uniform highp vec3 uCameraPosition;
+uniform highp vec2 uFog;
 in vec4 vColor;
-in highp vec3 vWorld;
-in highp vec2 vUv;
-flat in float vPattern;
+in highp vec3 vFromEye;
 out vec4 fragColor;
-// Ripples: four wavy bands across the texture, so an offset of 1 shows the same picture again.
-float Shade() {
-    if (vPattern < 0.5) return 1.0;
-    highp float wave = sin(6.2831853 * (4.0 * vUv.x + 0.3 * sin(6.2831853 * 2.0 * vUv.y)));
-    return 0.8 + 0.25 * wave;
+float Clearness() {
+    return clamp(uFog.x - uFog.y * length(vFromEye), 0.0, 1.0);
 }
 void main() {
-    highp float distanceToEye = distance(vWorld, uCameraPosition);
-    float clearness = clamp((uFog.z - distanceToEye) / max(uFog.z - uFog.y, 1e-4), 0.0, 1.0);
-    float fog = mix(1.0, clearness, uFog.x);  // 1 clear .. 0 all fog
-    fragColor = vec4(mix(uFogColor, vColor.rgb * Shade(), fog), vColor.a);
+    fragColor = vec4(mix(uFogColor, vColor.rgb, Clearness()), vColor.a);
+}
+)";
+
+// Ripples: four wavy bands across the texture, so an offset of 1 shows the same picture again.
+// A program of its own, so the plain meshes (nearly all of them) never pay for the waves.
+const char* const GlShaders::kRipplesMeshFragment = R"(#version 300 es
+precision mediump float;
+uniform vec3 uFogColor;
+uniform highp vec2 uFog;
+in vec4 vColor;
+in highp vec3 vFromEye;
+out vec4 fragColor;
+float Clearness() {
+    return clamp(uFog.x - uFog.y * length(vFromEye), 0.0, 1.0);
+}
+in highp vec2 vUv;
+void main() {
+    highp float wave = sin(6.2831853 * (4.0 * vUv.x + 0.3 * sin(6.2831853 * 2.0 * vUv.y)));
+    float shade = 0.8 + 0.25 * wave;
+    fragColor = vec4(mix(uFogColor, vColor.rgb * shade, Clearness()), vColor.a);
 }
 )";
 
