@@ -273,7 +273,6 @@ void GlRenderer::UseMeshProgram(const GlProgram& program, const RenderFrame& fra
     const Matrix4 viewProjection = view.projection * view.view;
     glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(viewProjection));
-    glUniform3fv(program.Uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
     glUniform3fv(program.Uniform("uLightDirection"), 1, glm::value_ptr(lighting.lightDirection));
     SetColor3(program.Uniform("uLightColor"), lighting.lightColor);
     SetColor3(program.Uniform("uAmbient"), settings.ambientLight);

@@ -20,35 +20,36 @@ layout(location = 10) in vec4 aColor;
 layout(location = 11) in vec4 aEmission;
 layout(location = 12) in vec4 aTexture;  // offset, pattern
 uniform mat4 uViewProjection;
-uniform vec3 uCameraPosition;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec4 vColor;
-out vec3 vFromEye;
+out float vDepth;
 out vec2 vUv;
 void main() {
     vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
     vec3 normal = normalize(mat3(aNormalMatrix0, aNormalMatrix1, aNormalMatrix2) * aNormal);
     float diffuse = max(dot(normal, -uLightDirection), 0.0);
     vColor = vec4(aColor.rgb * (uAmbient + uLightColor * diffuse) + aEmission.rgb, aColor.a);
-    vFromEye = world.xyz - uCameraPosition;
     vUv = aUv + aTexture.xy;
     gl_Position = uViewProjection * world;
+    vDepth = gl_Position.w;
 }
 )";
 
-// Linear fog as one multiply-add: uFog is the clearness at the eye and the clearness lost per
-// metre, (end, 1) / (end - start) with fog on and (1, 0) without.
+// Linear fog by view depth, as one multiply-add: uFog is the clearness at the eye and the
+// clearness lost per metre, (end, 1) / (end - start) with fog on and (1, 0) without. The depth
+// is linear across a triangle, so one interpolated value gives it exactly at every pixel, where
+// the distance to the eye needed three and a square root.
 const char* const GlShaders::kMeshFragment = R"(#version 300 es
 precision mediump float;
 uniform vec3 uFogColor;
 uniform highp vec2 uFog;
 in vec4 vColor;
-in highp vec3 vFromEye;
+in highp float vDepth;
 out vec4 fragColor;
 float Clearness() {
-    return clamp(uFog.x - uFog.y * length(vFromEye), 0.0, 1.0);
+    return clamp(uFog.x - uFog.y * vDepth, 0.0, 1.0);
 }
 void main() {
     fragColor = vec4(mix(uFogColor, vColor.rgb, Clearness()), vColor.a);
@@ -62,10 +63,10 @@ precision mediump float;
 uniform vec3 uFogColor;
 uniform highp vec2 uFog;
 in vec4 vColor;
-in highp vec3 vFromEye;
+in highp float vDepth;
 out vec4 fragColor;
 float Clearness() {
-    return clamp(uFog.x - uFog.y * length(vFromEye), 0.0, 1.0);
+    return clamp(uFog.x - uFog.y * vDepth, 0.0, 1.0);
 }
 in highp vec2 vUv;
 void main() {
