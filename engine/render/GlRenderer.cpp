@@ -1,5 +1,6 @@
 #include "engine/render/GlRenderer.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include <epoxy/gl.h>
@@ -8,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GlShaders.h"
+#include "engine/render/MainTexture.h"
 
 namespace dv {
 
@@ -22,6 +24,11 @@ constexpr GLuint kNormalMatrix = 7;  // three vec3 columns
 constexpr GLuint kColor = 10;
 constexpr GLuint kEmission = 11;
 constexpr GLuint kTexture = 12;  // offset x, y, pattern, unused
+
+// Cells of the grid the sky's blend is worked out on: its curve is steepest near the horizon,
+// which runs across the screen, so rows matter more than columns.
+constexpr int kSkyColumns = 8;
+constexpr int kSkyRows = 32;
 
 const void* ByteOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -74,6 +81,8 @@ GlRenderer::~GlRenderer() {
 bool GlRenderer::Initialise() {
     initialised = true;
     if (!meshProgram.Build("mesh", GlShaders::kMeshVertex, GlShaders::kMeshFragment) ||
+        !ripplesProgram.Build("mesh ripples", GlShaders::kMeshVertex,
+                              GlShaders::kRipplesMeshFragment) ||
         !skyProgram.Build("sky", GlShaders::kSkyVertex, GlShaders::kSkyFragment) ||
         !particleProgram.Build("particle", GlShaders::kParticleVertex,
                                GlShaders::kParticleFragment)) {
@@ -177,20 +186,29 @@ const GlRenderer::GpuMesh& GlRenderer::Upload(const std::shared_ptr<const Mesh>&
     return gpu;
 }
 
-// Every camera draws the same instances, so they go up once per frame, batch after batch.
+// Every camera draws the same instances, so they go up once per frame, batch after batch, the
+// plain ones of a batch before its patterned ones.
 void GlRenderer::UploadInstances(const RenderFrame& frame) {
-    std::size_t total = frame.InstanceCount();
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total * sizeof(InstanceData)), nullptr,
-                 GL_STREAM_DRAW);
-    std::size_t offset = 0;
-    for (const DrawBatch& batch : frame.batches) {
-        const std::size_t bytes = batch.instances.size() * sizeof(InstanceData);
-        if (bytes == 0) continue;
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset),
-                        static_cast<GLsizeiptr>(bytes), batch.instances.data());
-        offset += bytes;
+    stagedInstances.clear();
+    plainRuns.clear();
+    ripplesRuns.clear();
+    const auto stage = [&](std::size_t batch, bool rippled, std::vector<MeshRun>& runs) {
+        const std::size_t first = stagedInstances.size();
+        for (const InstanceData& instance : frame.batches[batch].instances) {
+            const bool isRippled = instance.texture == static_cast<float>(MainTexture::Ripples);
+            if (isRippled == rippled) stagedInstances.push_back(instance);
+        }
+        if (stagedInstances.size() > first)
+            runs.push_back({batch, first, stagedInstances.size() - first});
+    };
+    for (std::size_t batch = 0; batch < frame.batches.size(); ++batch) {
+        stage(batch, false, plainRuns);
+        stage(batch, true, ripplesRuns);
     }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(stagedInstances.size() * sizeof(InstanceData)),
+                 stagedInstances.data(), GL_STREAM_DRAW);
 }
 
 void GlRenderer::BeginView(const CameraView& view) const {
@@ -219,31 +237,18 @@ void GlRenderer::DrawSky(const RenderFrame& frame, const CameraView& view) const
     SetColor3(skyProgram.Uniform("uHorizon"), sky.horizon);
     SetColor3(skyProgram.Uniform("uBottom"), sky.bottom);
     glUniform1f(skyProgram.Uniform("uExponent"), sky.exponent);
+    glUniform2i(skyProgram.Uniform("uGrid"), kSkyColumns, kSkyRows);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);  // only where no mesh came nearer than the cleared far plane
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glBindVertexArray(emptyVertexArray);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
 }
 
 void GlRenderer::DrawMeshes(const RenderFrame& frame, const CameraView& view) {
-    const FrameLighting& lighting = frame.lighting;
-    const RenderSettings& settings = lighting.settings;
-    meshProgram.Use();
-    const Matrix4 viewProjection = view.projection * view.view;
-    glUniformMatrix4fv(meshProgram.Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(viewProjection));
-    glUniform3fv(meshProgram.Uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
-    glUniform3fv(meshProgram.Uniform("uLightDirection"), 1,
-                 glm::value_ptr(lighting.lightDirection));
-    SetColor3(meshProgram.Uniform("uLightColor"), lighting.lightColor);
-    SetColor3(meshProgram.Uniform("uAmbient"), settings.ambientLight);
-    glUniform3f(meshProgram.Uniform("uFog"), settings.fog ? 1.0f : 0.0f, settings.fogStartDistance,
-                settings.fogEndDistance);
-    SetColor3(meshProgram.Uniform("uFogColor"), settings.fogColor);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
@@ -251,19 +256,44 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const CameraView& view) {
     // Meshes wind clockwise seen from the front (left-handed), and the projection keeps that.
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    std::size_t first = 0;
-    for (const DrawBatch& batch : frame.batches) {
-        if (batch.instances.empty()) continue;
-        const GpuMesh& gpu = Upload(batch.mesh);
-        glBindVertexArray(gpu.vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-        PointInstances(first);
-        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(batch.instances.size()));
-        first += batch.instances.size();
+    UseMeshProgram(meshProgram, frame, view);
+    DrawMeshRuns(frame, plainRuns);
+    if (!ripplesRuns.empty()) {
+        UseMeshProgram(ripplesProgram, frame, view);
+        DrawMeshRuns(frame, ripplesRuns);
     }
     glDisable(GL_CULL_FACE);
+}
+
+void GlRenderer::UseMeshProgram(const GlProgram& program, const RenderFrame& frame,
+                                const CameraView& view) const {
+    const FrameLighting& lighting = frame.lighting;
+    const RenderSettings& settings = lighting.settings;
+    program.Use();
+    const Matrix4 viewProjection = view.projection * view.view;
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
+    glUniform3fv(program.Uniform("uLightDirection"), 1, glm::value_ptr(lighting.lightDirection));
+    SetColor3(program.Uniform("uLightColor"), lighting.lightColor);
+    SetColor3(program.Uniform("uAmbient"), settings.ambientLight);
+    const float fogSpan = std::max(settings.fogEndDistance - settings.fogStartDistance, 1e-4f);
+    if (settings.fog) {
+        glUniform2f(program.Uniform("uFog"), settings.fogEndDistance / fogSpan, 1.0f / fogSpan);
+    } else {
+        glUniform2f(program.Uniform("uFog"), 1.0f, 0.0f);
+    }
+    SetColor3(program.Uniform("uFogColor"), settings.fogColor);
+}
+
+void GlRenderer::DrawMeshRuns(const RenderFrame& frame, const std::vector<MeshRun>& runs) {
+    for (const MeshRun& run : runs) {
+        const GpuMesh& gpu = Upload(frame.batches[run.batch].mesh);
+        glBindVertexArray(gpu.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        PointInstances(run.first);
+        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(run.count));
+    }
 }
 
 void GlRenderer::DrawParticles(const CameraView& view) const {

@@ -24,73 +24,94 @@ uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec4 vColor;
-out vec3 vWorld;
+out float vDepth;
 out vec2 vUv;
-flat out float vPattern;
 void main() {
     vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
     vec3 normal = normalize(mat3(aNormalMatrix0, aNormalMatrix1, aNormalMatrix2) * aNormal);
     float diffuse = max(dot(normal, -uLightDirection), 0.0);
     vColor = vec4(aColor.rgb * (uAmbient + uLightColor * diffuse) + aEmission.rgb, aColor.a);
-    vWorld = world.xyz;
     vUv = aUv + aTexture.xy;
-    vPattern = aTexture.z;
     gl_Position = uViewProjection * world;
+    vDepth = gl_Position.w;
 }
 )";
 
+// Linear fog by view depth, as one multiply-add: uFog is the clearness at the eye and the
+// clearness lost per metre, (end, 1) / (end - start) with fog on and (1, 0) without. The depth
+// is linear across a triangle, so one interpolated value gives it exactly at every pixel, where
+// the distance to the eye needed three and a square root.
 const char* const GlShaders::kMeshFragment = R"(#version 300 es
 precision mediump float;
 uniform vec3 uFogColor;
-uniform highp vec3 uFog;  // on (0 or 1), start, end in metres
-uniform highp vec3 uCameraPosition;
+uniform highp vec2 uFog;
 in vec4 vColor;
-in highp vec3 vWorld;
-in highp vec2 vUv;
-flat in float vPattern;
+in highp float vDepth;
 out vec4 fragColor;
-// Ripples: four wavy bands across the texture, so an offset of 1 shows the same picture again.
-float Shade() {
-    if (vPattern < 0.5) return 1.0;
-    highp float wave = sin(6.2831853 * (4.0 * vUv.x + 0.3 * sin(6.2831853 * 2.0 * vUv.y)));
-    return 0.8 + 0.25 * wave;
+float Clearness() {
+    return clamp(uFog.x - uFog.y * vDepth, 0.0, 1.0);
 }
 void main() {
-    highp float distanceToEye = distance(vWorld, uCameraPosition);
-    float clearness = clamp((uFog.z - distanceToEye) / max(uFog.z - uFog.y, 1e-4), 0.0, 1.0);
-    float fog = mix(1.0, clearness, uFog.x);  // 1 clear .. 0 all fog
-    fragColor = vec4(mix(uFogColor, vColor.rgb * Shade(), fog), vColor.a);
+    fragColor = vec4(mix(uFogColor, vColor.rgb, Clearness()), vColor.a);
+}
+)";
+
+// Ripples: four wavy bands across the texture, so an offset of 1 shows the same picture again.
+// A program of its own, so the plain meshes (nearly all of them) never pay for the waves.
+const char* const GlShaders::kRipplesMeshFragment = R"(#version 300 es
+precision mediump float;
+uniform vec3 uFogColor;
+uniform highp vec2 uFog;
+in vec4 vColor;
+in highp float vDepth;
+out vec4 fragColor;
+float Clearness() {
+    return clamp(uFog.x - uFog.y * vDepth, 0.0, 1.0);
+}
+in highp vec2 vUv;
+void main() {
+    highp float wave = sin(6.2831853 * (4.0 * vUv.x + 0.3 * sin(6.2831853 * 2.0 * vUv.y)));
+    float shade = 0.8 + 0.25 * wave;
+    fragColor = vec4(mix(uFogColor, vColor.rgb * shade, Clearness()), vColor.a);
 }
 )";
 
 // The sky is drawn after the opaque meshes at the far plane, so only the pixels they left
-// uncovered pay for it. The view ray is linear across the screen, so it is worked out at the
-// three corners and interpolated rather than unprojected per pixel.
+// uncovered pay for it. Its blend is worked out per vertex of a grid over the screen and
+// interpolated: the pixels only pass the colour on, where a blend per pixel (a power and a
+// square root) cost a software rasteriser more than every mesh. The view ray is linear across
+// the screen, and the grid is fine enough that the curve between its rows does not show.
 const char* const GlShaders::kSkyVertex = R"(#version 300 es
 uniform mat3 uViewToWorld;
 uniform vec2 uTanHalfFov;  // horizontal, vertical
-out vec3 vDirection;
-void main() {
-    // One triangle covering the screen: (-1,-1), (3,-1), (-1,3).
-    vec2 ndc = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
-    vDirection = uViewToWorld * vec3(ndc * uTanHalfFov, 1.0);
-    gl_Position = vec4(ndc, 1.0, 1.0);
-}
-)";
-
-// The same blend as Skybox::Evaluate.
-const char* const GlShaders::kSkyFragment = R"(#version 300 es
-precision highp float;
+uniform ivec2 uGrid;       // columns, rows
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
 uniform float uExponent;
-in vec3 vDirection;
+out vec3 vColor;
+// Corners of a cell's two triangles, in cell steps.
+const ivec2 kCorners[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(1, 1),
+                                   ivec2(0, 0), ivec2(1, 1), ivec2(0, 1));
+void main() {
+    int cell = gl_VertexID / 6;
+    ivec2 corner = ivec2(cell % uGrid.x, cell / uGrid.x) + kCorners[gl_VertexID % 6];
+    vec2 ndc = vec2(corner) / vec2(uGrid) * 2.0 - 1.0;
+    vec3 direction = uViewToWorld * vec3(ndc * uTanHalfFov, 1.0);
+    // The same blend as Skybox::Evaluate.
+    float up = direction.y * inversesqrt(dot(direction, direction));
+    float weight = pow(abs(up), uExponent);
+    vColor = mix(uHorizon, up >= 0.0 ? uTop : uBottom, weight);
+    gl_Position = vec4(ndc, 1.0, 1.0);
+}
+)";
+
+const char* const GlShaders::kSkyFragment = R"(#version 300 es
+precision mediump float;
+in vec3 vColor;
 out vec4 fragColor;
 void main() {
-    float up = vDirection.y * inversesqrt(dot(vDirection, vDirection));
-    float weight = pow(abs(up), uExponent);
-    fragColor = vec4(mix(uHorizon, up >= 0.0 ? uTop : uBottom, weight), 1.0);
+    fragColor = vec4(vColor, 1.0);
 }
 )";
 

@@ -8,7 +8,7 @@
 
 namespace dv {
 
-// The sky shader computes the same blend per pixel; keep the two in step.
+// The sky shader computes the same blend at the vertices of its grid; keep the two in step.
 Color Skybox::Evaluate(const Vector3& direction) const {
     const float up = glm::normalize(direction).y;
     const float weight = std::pow(std::abs(up), exponent);

@@ -17,32 +17,28 @@ namespace {
 
 constexpr const char* kVertexSource = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec3 aUv;
+layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uTargetSize;
 out vec2 vUv;
-out float vPage;
 out vec4 vColor;
 void main() {
-    vUv = aUv.xy;
-    vPage = aUv.z;
+    vUv = aUv;
     vColor = aColor;
     gl_Position = vec4(aPosition / uTargetSize * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-// Both atlases in one program, so a run of images and text is one draw call.
+// Sprites and glyphs share one texture, so a run of images and text is one draw call and each
+// pixel samples once: a software rasteriser pays for every sample, taken or not.
 constexpr const char* kFragmentSource = R"(#version 300 es
 precision mediump float;
-uniform sampler2D uSprites;
-uniform sampler2D uGlyphs;
+uniform sampler2D uAtlas;
 in vec2 vUv;
-in float vPage;
 in vec4 vColor;
 out vec4 fragColor;
 void main() {
-    vec4 texel = vPage < 0.5 ? texture(uSprites, vUv) : vec4(texture(uGlyphs, vUv).r);
-    fragColor = texel * vColor;
+    fragColor = texture(uAtlas, vUv) * vColor;
 }
 )";
 
@@ -54,14 +50,13 @@ std::uint8_t Byte(float unit) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f));
 }
 
-unsigned MakeTexture(GLenum format, int width, int height, const void* pixels) {
+unsigned MakeTexture(int width, int height, const void* rgbaPixels) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const GLenum internal = format == GL_RED ? GL_R8 : GL_RGBA8;
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), width, height, 0, format,
-                 GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 rgbaPixels);
     // Mipmaps keep small print from shimmering when the atlas is drawn far below its size.
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
@@ -91,6 +86,30 @@ std::vector<std::uint8_t> Premultiplied(const RgbaImage& image) {
     return pixels;
 }
 
+// The sprite atlas with the glyph atlas below it, a glyph's coverage as premultiplied white.
+// The sprites' height is a power of two (512), so no mipmap texel spans both.
+std::vector<std::uint8_t> JoinedAtlas(const SpriteAtlas& sprites, const FontAtlas* font, int& width,
+                                      int& height) {
+    const int fontWidth = font != nullptr ? font->Width() : 0;
+    const int fontHeight = font != nullptr ? font->Height() : 0;
+    width = std::max(sprites.Width(), fontWidth);
+    height = sprites.Height() + fontHeight;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4, 0);
+    const std::size_t spriteRow = static_cast<std::size_t>(sprites.Width()) * 4;
+    for (int y = 0; y < sprites.Height(); ++y) {
+        std::copy_n(sprites.Pixels().begin() + static_cast<std::ptrdiff_t>(y * spriteRow),
+                    spriteRow, pixels.begin() + static_cast<std::ptrdiff_t>(y) * width * 4);
+    }
+    for (int y = 0; y < fontHeight; ++y) {
+        const std::uint8_t* coverage =
+            font->Coverage().data() + static_cast<std::size_t>(y) * fontWidth;
+        std::uint8_t* out =
+            pixels.data() + (static_cast<std::size_t>(sprites.Height() + y) * width) * 4;
+        for (int x = 0; x < fontWidth; ++x) std::fill_n(out + x * 4, 4, coverage[x]);
+    }
+    return pixels;
+}
+
 }  // namespace
 
 GlUiRenderer::GlUiRenderer(std::shared_ptr<const SpriteAtlas> spriteAtlas,
@@ -102,8 +121,7 @@ GlUiRenderer::~GlUiRenderer() {
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteBuffers(1, &indexBuffer);
-    glDeleteTextures(1, &spriteTexture);
-    if (glyphTexture != 0) glDeleteTextures(1, &glyphTexture);
+    glDeleteTextures(1, &atlasTexture);
     FreePictures();
 }
 
@@ -136,28 +154,30 @@ bool GlUiRenderer::Initialise() {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, ByteOffset(0));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, ByteOffset(2 * sizeof(float)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, ByteOffset(2 * sizeof(float)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, ByteOffset(5 * sizeof(float)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, ByteOffset(4 * sizeof(float)));
     glBindVertexArray(0);
-    UploadAtlases();
+    UploadAtlas();
     program.Use();
-    glUniform1i(program.Uniform("uSprites"), 0);
-    glUniform1i(program.Uniform("uGlyphs"), 1);
+    glUniform1i(program.Uniform("uAtlas"), 0);
     return true;
 }
 
-void GlUiRenderer::UploadAtlases() {
-    spriteTexture =
-        MakeTexture(GL_RGBA, sprites->Width(), sprites->Height(), sprites->Pixels().data());
-    if (font != nullptr) {
-        glyphTexture = MakeTexture(GL_RED, font->Width(), font->Height(), font->Coverage().data());
-    } else {
-        // Something must sit in the second slot; a blank texel draws no glyph.
-        const std::uint8_t blank = 0;
-        glyphTexture = MakeTexture(GL_RED, 1, 1, &blank);
-    }
+void GlUiRenderer::UploadAtlas() {
+    int width = 0;
+    int height = 0;
+    const std::vector<std::uint8_t> pixels = JoinedAtlas(*sprites, font.get(), width, height);
+    atlasTexture = MakeTexture(width, height, pixels.data());
     glBindTexture(GL_TEXTURE_2D, 0);
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    spriteUv = {0.0f, 0.0f, static_cast<float>(sprites->Width()) / w,
+                static_cast<float>(sprites->Height()) / h};
+    if (font != nullptr) {
+        glyphUv = {0.0f, static_cast<float>(sprites->Height()) / h,
+                   static_cast<float>(font->Width()) / w, static_cast<float>(font->Height()) / h};
+    }
 }
 
 void GlUiRenderer::Draw(const UiDrawList& list) {
@@ -183,13 +203,13 @@ void GlUiRenderer::SyncPictures(const UiDrawList& list) {
         const RgbaImage* image = UiPictures::FindById(quad.picture);
         if (image == nullptr || image->Empty()) continue;
         pictureTextures[quad.picture] =
-            MakeTexture(GL_RGBA, image->Width(), image->Height(), Premultiplied(*image).data());
+            MakeTexture(image->Width(), image->Height(), Premultiplied(*image).data());
     }
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 unsigned GlUiRenderer::TextureFor(const UiQuad& quad) const {
-    if (quad.texture != UiTexture::Picture) return spriteTexture;
+    if (quad.texture != UiTexture::Picture) return atlasTexture;
     const auto found = pictureTextures.find(quad.picture);
     return found != pictureTextures.end() ? found->second : 0;
 }
@@ -199,7 +219,10 @@ void GlUiRenderer::FillBuffers(const UiDrawList& list) {
     indices.clear();
     for (const UiQuad& quad : list.Quads()) {
         const auto base = static_cast<std::uint32_t>(vertices.size());
-        const float page = quad.texture == UiTexture::Glyphs ? 1.0f : 0.0f;
+        // Where the quad's own atlas lies in the joined one; a picture spans its own texture.
+        const Rect region = quad.texture == UiTexture::Sprites  ? spriteUv
+                            : quad.texture == UiTexture::Glyphs ? glyphUv
+                                                                : Rect{0.0f, 0.0f, 1.0f, 1.0f};
         const Color& c = quad.color;
         // Premultiplied, to match the atlases and the blend function.
         const std::uint8_t r = Byte(c.r * c.a);
@@ -207,8 +230,9 @@ void GlUiRenderer::FillBuffers(const UiDrawList& list) {
         const std::uint8_t b = Byte(c.b * c.a);
         const std::uint8_t a = Byte(c.a);
         for (std::size_t i = 0; i < 4; ++i) {
-            vertices.push_back({quad.positions[i].x, quad.positions[i].y, quad.uvs[i].x,
-                                quad.uvs[i].y, page, r, g, b, a});
+            vertices.push_back({quad.positions[i].x, quad.positions[i].y,
+                                region.x + quad.uvs[i].x * region.width,
+                                region.y + quad.uvs[i].y * region.height, r, g, b, a});
         }
         for (std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + corner);
     }
@@ -234,17 +258,14 @@ void GlUiRenderer::SetState(const UiDrawList& list) const {
     glUniform2f(program.Uniform("uTargetSize"), static_cast<float>(list.Width()),
                 static_cast<float>(list.Height()));
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, spriteTexture);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, glyphTexture);
-    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture);
 }
 
 // One draw call per run of quads sharing a clip rectangle and a texture.
 void GlUiRenderer::DrawRuns(const UiDrawList& list) {
     const std::vector<UiQuad>& quads = list.Quads();
     std::size_t first = 0;
-    unsigned bound = spriteTexture;
+    unsigned bound = atlasTexture;
     while (first < quads.size()) {
         std::size_t end = first + 1;
         while (end < quads.size() && SameRun(quads[end], quads[first])) ++end;
@@ -275,9 +296,6 @@ void GlUiRenderer::RestoreState() {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 

@@ -7,13 +7,15 @@
 
 #include "engine/render/GlProgram.h"
 #include "engine/ui/FontAtlas.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace dv {
 
 // Draws UiDrawLists with OpenGL ES 3.0 over whatever framebuffer is bound: one program sampling
-// the sprite and glyph atlases, premultiplied alpha blending, the scissor for clips. Quads go
+// one texture that holds the sprite and glyph atlases, premultiplied alpha blending, the scissor
+// for clips. Quads go
 // up in one buffer per frame and are drawn in runs of equal clip, so a whole HUD outside scroll
 // views is one draw call. A run-time picture (UiPictures) has a texture of its own, uploaded on
 // the first Draw that shows it and again once it is replaced; a run breaks where the texture
@@ -45,12 +47,13 @@ public:
 
 private:
     struct GpuVertex {
-        float x, y, u, v, page;
+        float x, y, u, v;
         std::uint8_t r, g, b, a;
     };
 
     bool Initialise();
-    void UploadAtlases();
+    // Joins the atlases into one texture and notes where each lies in it.
+    void UploadAtlas();
     // Frees textures of pictures gone from UiPictures; uploads those LIST shows for the first time.
     void SyncPictures(const UiDrawList& list);
     void FreePictures();
@@ -70,8 +73,10 @@ private:
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
-    unsigned spriteTexture = 0;
-    unsigned glyphTexture = 0;
+    unsigned atlasTexture = 0;
+    // The sprite and glyph atlases' places in the joined texture, in its texture coordinates.
+    Rect spriteUv;
+    Rect glyphUv;
     // UiPictures id → its texture.
     std::unordered_map<std::uint64_t, unsigned> pictureTextures;
     int drawCalls = 0;

@@ -229,5 +229,40 @@ TEST_F(GlRendererTest, RipplesFollowTheMaterialsTextureOffsetAndRepeatEveryWidth
     }
 }
 
+// Copies of one mesh go up together but the patterned ones draw with a program of their own:
+// each copy must keep its own look, whichever order the scene holds them in.
+TEST_F(GlRendererTest, PlainAndRippledCopiesOfOneMeshEachKeepTheirLook) {
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::Black();
+    const float lefts[] = {-1.6f, 0.1f};
+    const MainTexture orders[][2] = {{MainTexture::Ripples, MainTexture::None},
+                                     {MainTexture::None, MainTexture::Ripples}};
+    std::vector<MeshRenderer*> quads;
+    for (float left : lefts) {
+        MeshRenderer* quad = AddBox({left + 0.75f, 0.0f, 2.0f}, 1.5f, Color::Black());
+        quad->SetKind(MeshKind::Quad);
+        quad->SetEmissionColor(Color::White());
+        quads.push_back(quad);
+    }
+    const auto scan = [this](const RgbaImage& image, float left) {
+        std::vector<int> levels;
+        for (int step = 1; step < 30; ++step) {
+            const Vector3 point{left + 0.05f * static_cast<float>(step), 0.0f, 2.0f};
+            levels.push_back(PixelAt(image, *camera, point).r);
+        }
+        return levels;
+    };
+    for (const auto& order : orders) {
+        for (std::size_t i = 0; i < quads.size(); ++i) quads[i]->SetMainTexture(order[i]);
+        const RgbaImage image = DrawFrame();
+        for (std::size_t i = 0; i < quads.size(); ++i) {
+            const std::vector<int> levels = scan(image, lefts[i]);
+            const bool rippled = order[i] == MainTexture::Ripples;
+            EXPECT_EQ(Spread(levels) > 60, rippled) << "quad " << i << ": " << Spread(levels);
+            EXPECT_GT(*std::max_element(levels.begin(), levels.end()), 200) << "quad " << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dv
