@@ -44,10 +44,15 @@ public:
     void SetActive(bool value);
 
     PauseMode GetPauseMode() const { return pauseMode; }
-    void SetPauseMode(PauseMode mode) { pauseMode = mode; }
+    void SetPauseMode(PauseMode mode) {
+        pauseMode = mode;
+        SceneStructure::PauseChanged();
+    }
     // True while the game is paused and this object's mode (its own, else the nearest parent's
     // that does not inherit; Pausable at the root) is Pausable.
     bool IsHeldByPause() const override;
+    // Whether a pause holds this object (its mode resolved through the parents), paused or not.
+    bool IsPausable() const;
 
     Transform& GetTransform() const { return *transform; }
     Scene* GetScene() const { return scene; }
@@ -109,6 +114,10 @@ private:
     bool activeSelf = true;
     bool activeInHierarchy = false;
     PauseMode pauseMode = PauseMode::Inherit;
+    // The mode resolved through the parents, valid while SceneStructure::PauseVersion() is
+    // pauseResolvedAt: every behaviour asks it three times a frame while the game is paused.
+    mutable std::uint64_t pauseResolvedAt = 0;
+    mutable bool resolvedPausable = true;
     Scene* scene = nullptr;
     Transform* transform = nullptr;
     std::vector<std::unique_ptr<Component>> components;
