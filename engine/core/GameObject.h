@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/PauseMode.h"
 #include "engine/core/SceneStructure.h"
@@ -68,7 +69,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = ComponentCast<T>::From(component.get())) return match;
         }
         return nullptr;
     }
@@ -76,7 +77,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (auto* match = ComponentCast<T>::From(component.get())) found.push_back(match);
         }
         return found;
     }
@@ -167,7 +168,8 @@ const std::vector<T*>& ObjectsOfType(bool includeInactive) {
     found.components.clear();
     for (GameObject* object : GameObject::AllInLoadedScenes(includeInactive)) {
         for (const auto& component : object->Components()) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.components.push_back(match);
+            if (auto* match = ComponentCast<T>::From(component.get()))
+                found.components.push_back(match);
         }
     }
     found.version = version;
