@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -49,9 +50,12 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A type that leaves a per-frame hook as it is gets it called once: the empty hook marks the
+    // behaviour and the engine passes it by after (most components, renderers and colliders,
+    // have none). An override must not call these.
+    virtual void FixedUpdate() { inheritedHooks |= kFixedUpdateHook; }
+    virtual void Update() { inheritedHooks |= kUpdateHook; }
+    virtual void LateUpdate() { inheritedHooks |= kLateUpdateHook; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // The app went to the background (true) or came back (false); see Engine::SendApplicationPause.
@@ -64,6 +68,10 @@ private:
     bool started = false;
     bool enableCalled = false;  // OnEnable ran and OnDisable has not since
     int liveSlot = -1;          // place in the engine's list of behaviours to update
+    static constexpr std::uint8_t kFixedUpdateHook = 1;
+    static constexpr std::uint8_t kUpdateHook = 2;
+    static constexpr std::uint8_t kLateUpdateHook = 4;
+    std::uint8_t inheritedHooks = 0;  // the per-frame hooks found empty
 };
 
 }  // namespace dv

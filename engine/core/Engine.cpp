@@ -221,6 +221,7 @@ void Engine::Reparent(GameObject& child, GameObject* newParent) {
         scene->roots.push_back(&child);
     }
     SceneStructure::Changed();
+    SceneStructure::PauseChanged();
     SetSceneOfTree(child, scene);
     lifecycle.RefreshActivation(child);
 }

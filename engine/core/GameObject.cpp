@@ -27,11 +27,21 @@ void GameObject::SetActive(bool value) {
 }
 
 bool GameObject::IsHeldByPause() const {
-    if (!Engine::Current().IsPaused()) return false;
+    return Engine::Current().IsPaused() && IsPausable();
+}
+
+bool GameObject::IsPausable() const {
+    const std::uint64_t version = SceneStructure::PauseVersion();
+    if (pauseResolvedAt == version) return resolvedPausable;
+    resolvedPausable = true;
     for (const GameObject* at = this; at != nullptr; at = at->ParentObject()) {
-        if (at->pauseMode != PauseMode::Inherit) return at->pauseMode == PauseMode::Pausable;
+        if (at->pauseMode != PauseMode::Inherit) {
+            resolvedPausable = at->pauseMode == PauseMode::Pausable;
+            break;
+        }
     }
-    return true;
+    pauseResolvedAt = version;
+    return resolvedPausable;
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/PauseMode.h"
 #include "engine/core/SceneStructure.h"
@@ -44,10 +45,15 @@ public:
     void SetActive(bool value);
 
     PauseMode GetPauseMode() const { return pauseMode; }
-    void SetPauseMode(PauseMode mode) { pauseMode = mode; }
+    void SetPauseMode(PauseMode mode) {
+        pauseMode = mode;
+        SceneStructure::PauseChanged();
+    }
     // True while the game is paused and this object's mode (its own, else the nearest parent's
     // that does not inherit; Pausable at the root) is Pausable.
     bool IsHeldByPause() const override;
+    // Whether a pause holds this object (its mode resolved through the parents), paused or not.
+    bool IsPausable() const;
 
     Transform& GetTransform() const { return *transform; }
     Scene* GetScene() const { return scene; }
@@ -63,7 +69,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = ComponentCast<T>::From(component.get())) return match;
         }
         return nullptr;
     }
@@ -71,7 +77,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (auto* match = ComponentCast<T>::From(component.get())) found.push_back(match);
         }
         return found;
     }
@@ -109,6 +115,10 @@ private:
     bool activeSelf = true;
     bool activeInHierarchy = false;
     PauseMode pauseMode = PauseMode::Inherit;
+    // The mode resolved through the parents, valid while SceneStructure::PauseVersion() is
+    // pauseResolvedAt: every behaviour asks it three times a frame while the game is paused.
+    mutable std::uint64_t pauseResolvedAt = 0;
+    mutable bool resolvedPausable = true;
     Scene* scene = nullptr;
     Transform* transform = nullptr;
     std::vector<std::unique_ptr<Component>> components;
@@ -158,7 +168,8 @@ const std::vector<T*>& ObjectsOfType(bool includeInactive) {
     found.components.clear();
     for (GameObject* object : GameObject::AllInLoadedScenes(includeInactive)) {
         for (const auto& component : object->Components()) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.components.push_back(match);
+            if (auto* match = ComponentCast<T>::From(component.get()))
+                found.components.push_back(match);
         }
     }
     found.version = version;

@@ -12,6 +12,8 @@
 //   OnDisable  each time an enabled component stops being enabled-and-active: disabled,
 //              object deactivated, or about to be destroyed.
 //   OnDestroy  once, when a component that had its Awake is destroyed.
+//   FixedUpdate, Update, LateUpdate: a type that does not override one is passed by after its
+//              first frame, so an override never calls Behaviour's own.
 //
 // One frame (Engine::Tick):
 //   1. EarlyUpdate   time advances from the injected clock; work posted from other threads

@@ -132,13 +132,14 @@ void ObjectLifecycle::RunPendingStarts() {
 }
 
 template <class Hook>
-void ObjectLifecycle::CallOnLive(Hook hook) {
+void ObjectLifecycle::CallOnLive(std::uint8_t hookBit, Hook hook) {
     ++iterating;
     // Behaviours enabled during this pass are appended and wait for their Start.
     const std::size_t count = live.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* behaviour = live[i];
-        if (behaviour != nullptr && behaviour->started && !behaviour->IsHeldByPause()) {
+        if (behaviour != nullptr && behaviour->started &&
+            (behaviour->inheritedHooks & hookBit) == 0 && !behaviour->IsHeldByPause()) {
             hook(*behaviour);
         }
     }
@@ -147,15 +148,15 @@ void ObjectLifecycle::CallOnLive(Hook hook) {
 }
 
 void ObjectLifecycle::CallFixedUpdate() {
-    CallOnLive([](Behaviour& b) { b.FixedUpdate(); });
+    CallOnLive(Behaviour::kFixedUpdateHook, [](Behaviour& b) { b.FixedUpdate(); });
 }
 
 void ObjectLifecycle::CallUpdate() {
-    CallOnLive([](Behaviour& b) { b.Update(); });
+    CallOnLive(Behaviour::kUpdateHook, [](Behaviour& b) { b.Update(); });
 }
 
 void ObjectLifecycle::CallLateUpdate() {
-    CallOnLive([](Behaviour& b) { b.LateUpdate(); });
+    CallOnLive(Behaviour::kLateUpdateHook, [](Behaviour& b) { b.LateUpdate(); });
 }
 
 void ObjectLifecycle::CompactLive() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -44,8 +45,10 @@ private:
     void Wake(Component& component);
     void Enable(Behaviour& behaviour);
     void Disable(Behaviour& behaviour);
+    // Calls HOOK on every started live behaviour the pause does not hold, except those whose
+    // hook of HOOKBIT was found empty.
     template <class Hook>
-    void CallOnLive(Hook hook);
+    void CallOnLive(std::uint8_t hookBit, Hook hook);
     void CompactLive();
 
     RoutineScheduler& routines;

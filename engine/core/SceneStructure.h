@@ -13,9 +13,16 @@ public:
     static std::uint64_t Version() { return version; }
     static void Changed() { ++version; }
 
+    // Counts only what decides how an object takes a pause: re-parenting and pause-mode
+    // changes. Rarer than Changed, so an answer cached against it lives through the frames that
+    // spawn and free objects.
+    static std::uint64_t PauseVersion() { return pauseVersion; }
+    static void PauseChanged() { ++pauseVersion; }
+
 private:
     // Never reset, not even by a new engine: a cache from an earlier engine must not match.
     static inline std::uint64_t version = 1;
+    static inline std::uint64_t pauseVersion = 1;
 };
 
 }  // namespace dv

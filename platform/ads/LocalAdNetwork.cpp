@@ -81,10 +81,7 @@ LocalAdScreen& LocalAdNetwork::Screen() {
 }
 
 bool LocalAdNetwork::AnyFullScreenOpen() {
-    if (!Engine::Exists()) return false;
-    const auto screens = Object::FindObjectsOfType<LocalAdScreen>(true);
-    return std::any_of(screens.begin(), screens.end(),
-                       [](const LocalAdScreen* shown) { return shown->IsOpen(); });
+    return Engine::Exists() && LocalAdScreen::AnyOpen();
 }
 
 bool LocalAdNetwork::OpenFullScreen(FullScreenAd ad) {

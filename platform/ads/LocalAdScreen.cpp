@@ -74,6 +74,7 @@ void LocalAdScreen::Open(FullScreenAd value) {
     ad = std::move(value);
     ad.lengthSeconds = std::max(0.0, ad.lengthSeconds);
     ad.closableAfterSeconds = std::clamp(ad.closableAfterSeconds, 0.0, ad.lengthSeconds);
+    if (!open) ++openScreens;
     open = true;
     ended = false;
     openedAt = OverlayClock::Now();
@@ -149,6 +150,7 @@ void LocalAdScreen::Release() {
 }
 
 void LocalAdScreen::LetGo() {
+    --openScreens;
     open = false;
     ad = {};
     Engine::Current().RemovePauseHold();

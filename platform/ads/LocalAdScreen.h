@@ -29,6 +29,8 @@ public:
     // Shows AD from the start; its opened call follows at once.
     void Open(FullScreenAd ad);
     bool IsOpen() const { return open; }
+    // Whether a screen of any network is showing; asked every frame, so counted, not searched.
+    static bool AnyOpen() { return openScreens > 0; }
     const FullScreenAd& Ad() const { return ad; }
     // Real seconds it has left to play (0 once played).
     double SecondsLeft() const;
@@ -51,6 +53,8 @@ private:
     void LetGo();
     double Elapsed() const;
     static void Duck(float factor);
+
+    static inline int openScreens = 0;
 
     FullScreenAd ad;
     bool open = false;

@@ -9,6 +9,12 @@ namespace {
 
 class Body : public Behaviour {};
 class Head : public Body {};
+// An interface beside Component, found by a cross-cast.
+class Wearable {
+public:
+    virtual ~Wearable() = default;
+};
+class Helmet : public Behaviour, public Wearable {};
 
 class FindTest : public ::testing::Test {
 protected:
@@ -58,6 +64,23 @@ TEST_F(FindTest, SearchesUpAndDownTheHierarchy) {
     headPart->GetGameObject().SetActive(false);
     EXPECT_EQ(root->GetComponentsInChildren<Body>().size(), 1u);
     EXPECT_EQ(root->GetComponentsInChildren<Body>(true).size(), 2u);
+}
+
+// Answers by type are kept per dynamic type: each asked type keeps its own, a derived type
+// matches its bases and not the reverse, whatever order they are first asked in.
+TEST_F(FindTest, TypeLookupsAnswerPerAskedTypeWhateverTheOrder) {
+    Helmet* helmet = headPart->GetGameObject().AddComponent<Helmet>();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(bodyPart->GetGameObject().GetComponent<Head>(), nullptr);
+        EXPECT_EQ(headPart->GetGameObject().GetComponent<Body>(), headPart);
+        EXPECT_EQ(headPart->GetGameObject().GetComponent<Head>(), headPart);
+        EXPECT_EQ(bodyPart->GetGameObject().GetComponent<Body>(), bodyPart);
+        EXPECT_EQ(headPart->GetGameObject().GetComponent<Wearable>(), helmet);
+        EXPECT_EQ(bodyPart->GetGameObject().GetComponent<Wearable>(), nullptr);
+        EXPECT_EQ(headPart->GetGameObject().GetComponents<Behaviour>().size(), 2u);
+        EXPECT_EQ(Object::FindObjectsOfType<Head>().size(), 1u);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -255,6 +256,74 @@ TEST(Lifecycle, EngineShutdownDestroysEverythingAwake) {
         log.clear();
     }
     EXPECT_EQ(log, (Log{"A.OnDisable", "A.OnDestroy"}));
+}
+
+// Counts the per-frame hooks it overrides; the others it leaves to Behaviour.
+struct HookCounts {
+    int fixed = 0;
+    int update = 0;
+    int late = 0;
+    bool operator==(const HookCounts&) const = default;
+};
+
+class FixedOnly : public Behaviour {
+public:
+    HookCounts counts;
+
+protected:
+    void FixedUpdate() override { ++counts.fixed; }
+};
+
+class UpdateOnly : public Behaviour {
+public:
+    HookCounts counts;
+
+protected:
+    void Update() override { ++counts.update; }
+};
+
+class LateOnly : public Behaviour {
+public:
+    HookCounts counts;
+
+protected:
+    void LateUpdate() override { ++counts.late; }
+};
+
+// Inherits UpdateOnly's override and adds its own FixedUpdate.
+class UpdateAndFixed : public UpdateOnly {
+protected:
+    void FixedUpdate() override { ++counts.fixed; }
+};
+
+class NoHooks : public Behaviour {
+public:
+    HookCounts counts;
+};
+
+// Hooks left empty are passed by after their first call; each one overridden, on its own, with
+// an override inherited, and through a disable and re-enable, still runs every frame.
+TEST(Lifecycle, OverriddenHooksRunEveryFrameWhateverTheOthersLeaveEmpty) {
+    Engine engine;
+    GameObject* object = GameObject::Create("Mixed");
+    auto* fixed = object->AddComponent<FixedOnly>();
+    auto* update = object->AddComponent<UpdateOnly>();
+    auto* late = object->AddComponent<LateOnly>();
+    auto* both = object->AddComponent<UpdateAndFixed>();
+    auto* none = object->AddComponent<NoHooks>();
+    const int frames = 30;  // half a second: exactly 25 fixed steps of 0.02 s
+    engine.RunFrames(frames / 2);
+    update->SetEnabled(false);
+    update->SetEnabled(true);
+    object->SetActive(false);
+    object->SetActive(true);
+    engine.RunFrames(frames / 2);
+    const int steps = 25;
+    EXPECT_EQ(fixed->counts, (HookCounts{steps, 0, 0}));
+    EXPECT_EQ(update->counts, (HookCounts{0, frames, 0}));
+    EXPECT_EQ(late->counts, (HookCounts{0, 0, frames}));
+    EXPECT_EQ(both->counts, (HookCounts{steps, frames, 0}));
+    EXPECT_EQ(none->counts, (HookCounts{}));
 }
 
 }  // namespace

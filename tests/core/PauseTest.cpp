@@ -154,6 +154,35 @@ TEST(Pause, HoldsPausableObjectsAndRunsAlwaysOnes) {
     EXPECT_FALSE(soldier.IsHeldByPause());
 }
 
+// The answer a paused frame gave must follow a move to another branch and a mode change of an
+// ancestor made later in the same pause.
+TEST(Pause, HoldFollowsReparentingAndAncestorModeChanges) {
+    Engine engine;
+    Counter& menu = MakeCounter("Menu", PauseMode::Always);
+    Counter& panel = MakeCounter("Panel", PauseMode::Inherit, &menu.GetGameObject());
+    Counter& button = MakeCounter("Button", PauseMode::Inherit, &panel.GetGameObject());
+    Counter& level = MakeCounter("Level", PauseMode::Inherit);
+    engine.RunFrames(1);
+    engine.SetPaused(true);
+
+    const auto updatesIn = [&engine](Counter& counter) {
+        const int before = counter.updates;
+        engine.RunFrames(2);
+        return counter.updates - before;
+    };
+    EXPECT_EQ(updatesIn(button), 2);
+    button.GetTransform().SetParent(&level.GetTransform());
+    EXPECT_EQ(updatesIn(button), 0) << "moved under a pausable root, it holds";
+    button.GetTransform().SetParent(&panel.GetTransform());
+    EXPECT_EQ(updatesIn(button), 2) << "moved back under the menu, it runs";
+    menu.GetGameObject().SetPauseMode(PauseMode::Pausable);
+    EXPECT_EQ(updatesIn(button), 0) << "the grandparent became pausable";
+    panel.GetGameObject().SetPauseMode(PauseMode::Always);
+    EXPECT_EQ(updatesIn(button), 2) << "the nearer parent now runs on";
+    EXPECT_TRUE(menu.IsHeldByPause());
+    EXPECT_FALSE(panel.IsHeldByPause());
+}
+
 }  // namespace
 }  // namespace dv
 

@@ -444,11 +444,34 @@ TEST_F(LocalMediationSdkTest, AnSdkThatGoesWhileItsAdvertShowsGivesTheGameBack) 
     sdk->ShowRewarded(kRewarded);
     engine.Tick();
     ASSERT_TRUE(engine.IsPaused());
+    EXPECT_TRUE(LocalAdNetwork::AnyFullScreenOpen());
     sdk.reset();
     EXPECT_FALSE(engine.IsPaused());
     EXPECT_FLOAT_EQ(audio.DuckVolume(), 1.0f);
     RunSeconds(20.0);
     EXPECT_FALSE(LocalAdNetwork::AnyFullScreenOpen());
+}
+
+// The count of open screens outlives engines: one closed under an advert must not leave the
+// next engine believing an advert still shows (it would refuse every advert after).
+TEST(LocalAdScreenCount, AnAdvertShowingWhenItsEngineClosesIsNotOpenInTheNextEngine) {
+    const auto showRewarded = [](Engine& engine, LocalMediationSdk& sdk) {
+        sdk.LoadRewarded(kRewarded);
+        engine.RunFrames(test::AdNetworkFixture::kFramesPerSecond);
+        sdk.ShowRewarded(kRewarded);
+        engine.Tick();
+        return sdk.IsFullScreenShowing();
+    };
+    {
+        Engine first;
+        LocalMediationSdk sdk(test::AdNetworkFixture::Options("mediation"));
+        ASSERT_TRUE(showRewarded(first, sdk));
+        ASSERT_TRUE(LocalAdNetwork::AnyFullScreenOpen());
+    }
+    Engine second;
+    EXPECT_FALSE(LocalAdNetwork::AnyFullScreenOpen());
+    LocalMediationSdk sdk(test::AdNetworkFixture::Options("mediation"));
+    EXPECT_TRUE(showRewarded(second, sdk)) << "the first engine's advert still counted as open";
 }
 
 TEST_F(LocalMediationSdkTest, OnlyOneFullScreenAdvertShowsAtATime) {
