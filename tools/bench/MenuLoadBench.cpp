@@ -139,8 +139,6 @@ BENCHMARK(BM_MenuToLevelFirstFrameGl)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
-}  // namespace
-
 // From a press of the pause panel's home button in a level that plays to the main menu's first
 // frame drawn, through the loading screen, every frame drawn as fast as the machine draws them.
 void BM_LevelToMenuFirstFrameGl(benchmark::State& state) {
@@ -176,7 +174,7 @@ void BM_LevelToMenuFirstFrameGl(benchmark::State& state) {
         hand.Press("PausePanel/HomeButton");
         const int took = FramesUntil(engine, dv::app::AutoplayMenu::Reached, slowest);
         glFinish();
-        state.SetIterationTime(SecondsSince(start));
+        state.SetIterationTime(ElapsedSeconds(start));
         if (took < 0) {
             state.SkipWithError("the home button never led to the menu");
             break;
@@ -186,10 +184,12 @@ void BM_LevelToMenuFirstFrameGl(benchmark::State& state) {
     if (state.iterations() > 0)
         state.counters["frames"] = frames / static_cast<double>(state.iterations());
     state.counters["slowest_frame_s"] = slowest;
-    state.counters["cpus"] = UsableCpus();
+    state.counters["cpus"] = AllowedCpus();
     state.SetLabel("target <= 0.5 s on 2 cores");
 }
 BENCHMARK(BM_LevelToMenuFirstFrameGl)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
+
+}  // namespace
