@@ -131,6 +131,12 @@ TEST_F(WindowedGameRun, TheWindowManagersCloseButtonQuitsCleanly) {
     const auto server = dv::test::XvfbServer::Start(reason);
     if (!server) GTEST_SKIP() << reason;
     const dv::test::ScopedEnv video("SDL_VIDEODRIVER", std::nullopt);
+    // A close in the first second of a sanitizer build's game can meet X and GL threads on their
+    // way out, and the leak checker's own thread scan then crashes after the game has quit
+    // cleanly; this test is about the quit, leaks are checked by the other game runs.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const dv::test::ScopedEnv leaks(
+        "ASAN_OPTIONS", std::string(sanitizer != nullptr ? sanitizer : "") + ":detect_leaks=0");
     const struct {
         std::string args;
         std::string said;  // what the game printed on its way out
