@@ -8,6 +8,13 @@ namespace dv {
 
 class Component;
 
+// Component, named through T so that a use of its type waits for T: GameObject.h includes this
+// before Component is complete.
+template <class>
+struct LaterComponent {
+    using Type = Component;
+};
+
 // dynamic_cast<T*> of a component, its answer kept per dynamic type: a cast compares type names
 // along the hierarchy, and lookups by type (GetComponent, FindObjectsOfType) run over hundreds of
 // components many times a frame. Same answer as the cast; main thread only.
@@ -20,7 +27,8 @@ public:
             return dynamic_cast<T*>(component);
         } else {
             if (component == nullptr) return nullptr;
-            const std::type_info* type = &typeid(*component);
+            const typename LaterComponent<T>::Type& object = *component;
+            const std::type_info* type = &typeid(object);
             auto [known, added] = IsT().try_emplace(type, false);
             if (added) known->second = dynamic_cast<T*>(component) != nullptr;
             return known->second ? static_cast<T*>(component) : nullptr;
