@@ -56,6 +56,16 @@ int FramesUntil(dv::Engine& engine, const std::function<bool()>& done, double& s
     return done() ? kFrameLimit : -1;
 }
 
+// The counters of a way from one screen to another: frames per iteration, the slowest frame
+// (the hitch a player would see) and the processors the software GL had.
+void ReportLoad(benchmark::State& state, double frames, double slowest, const char* label) {
+    if (state.iterations() > 0)
+        state.counters["frames"] = frames / static_cast<double>(state.iterations());
+    state.counters["slowest_frame_s"] = slowest;
+    state.counters["cpus"] = AllowedCpus();
+    state.SetLabel(label);
+}
+
 // From the session's start to the main menu's first frame drawn and finished by GL. The GL
 // context stands for the window, open before the session starts.
 void BM_StartToFirstMenuFrameGl(benchmark::State& state) {
@@ -128,11 +138,7 @@ void BM_MenuToLevelFirstFrameGl(benchmark::State& state) {
         }
         frames += took;
     }
-    if (state.iterations() > 0)
-        state.counters["frames"] = frames / static_cast<double>(state.iterations());
-    state.counters["slowest_frame_s"] = slowest;
-    state.counters["cpus"] = AllowedCpus();
-    state.SetLabel("target <= 1 s on 2 cores");
+    ReportLoad(state, frames, slowest, "target <= 1 s on 2 cores");
 }
 BENCHMARK(BM_MenuToLevelFirstFrameGl)
     ->Iterations(3)
@@ -181,11 +187,7 @@ void BM_LevelToMenuFirstFrameGl(benchmark::State& state) {
         }
         frames += took;
     }
-    if (state.iterations() > 0)
-        state.counters["frames"] = frames / static_cast<double>(state.iterations());
-    state.counters["slowest_frame_s"] = slowest;
-    state.counters["cpus"] = AllowedCpus();
-    state.SetLabel("target <= 0.5 s on 2 cores");
+    ReportLoad(state, frames, slowest, "target <= 0.5 s on 2 cores");
 }
 BENCHMARK(BM_LevelToMenuFirstFrameGl)
     ->Iterations(3)
