@@ -15,6 +15,16 @@ class Collider;
 // The Bullet side of a Rigidbody while it is in a world. The body's origin sits at its centre of
 // mass, CENTEROFMASS from the transform's origin (in the transform's axes, metres).
 struct BodyState {
+    // What one of DynamicsWorld's per-step passes last saw and wrote for this body.
+    struct PassMemo {
+        btTransform world;
+        btTransform interpolation;
+        btVector3 linear;
+        btVector3 angular;
+        btScalar timeStep = 0;
+        bool valid = false;
+    };
+
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
     btEmptyShape emptyShape;
@@ -32,6 +42,8 @@ struct BodyState {
     // Velocities set while the body is out of the world, given to it when it is built.
     Vector3 pendingVelocity{0.0f};
     Vector3 pendingAngularVelocity{0.0f};
+    PassMemo predictMemo;
+    PassMemo kinematicMemo;
     bool registered = false;
     bool inWorld = false;
     bool shapeDirty = true;

@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/CollisionMatrix.h"
+#include "engine/physics/DynamicsWorld.h"
 #include "engine/physics/PairFilter.h"
 
 namespace dv {
@@ -22,7 +23,7 @@ private:
     btCollisionDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world;
+    DynamicsWorld world;
     PairFilter filter;
 };
 

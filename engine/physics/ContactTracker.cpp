@@ -114,21 +114,23 @@ void ContactTracker::AddPoint(Collider& first, Collider& second, const ContactPo
 // Sightings become this step's pairs, in key order; a pair missing from the last step began,
 // and takes its points along unless a trigger is involved.
 void ContactTracker::GroupSightings() {
-    // Stable: a pair's points keep Bullet's order.
-    std::stable_sort(sightings.begin(), sightings.end(),
-                     [](const Sighting& x, const Sighting& y) { return x.key < y.key; });
+    // Sorted by key, then by arrival, so that a pair's points keep Bullet's order; the small
+    // entries sort faster than the sightings themselves.
+    order.clear();
+    for (std::size_t i = 0; i < sightings.size(); ++i) order.push_back({sightings[i].key, i});
+    std::sort(order.begin(), order.end());
     current.clear();
-    for (std::size_t first = 0; first < sightings.size();) {
-        const Sighting& head = sightings[first];
+    for (std::size_t first = 0; first < order.size();) {
+        const Sighting& head = sightings[order[first].second];
         std::size_t end = first + 1;
-        while (end < sightings.size() && sightings[end].key == head.key) ++end;
+        while (end < order.size() && order[end].first == head.key) ++end;
         const bool trigger = head.a->IsTrigger() || head.b->IsTrigger();
         current.push_back({head.key, head.a, head.b, trigger});
         if (!Contains(previous, head.key)) {
             Touch& touch = began.emplace_back(Touch{head.a, head.b, trigger, {}});
             if (!trigger) {
                 for (std::size_t i = first; i < end; ++i)
-                    touch.contacts.push_back(sightings[i].point);
+                    touch.contacts.push_back(sightings[order[i].second].point);
             }
         }
         first = end;

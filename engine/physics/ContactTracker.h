@@ -61,6 +61,8 @@ private:
     std::vector<Pair> previous;
     std::vector<Pair> current;
     std::vector<Sighting> sightings;
+    // The sightings' keys with their places, sorted.
+    std::vector<std::pair<Key, std::size_t>> order;
     std::vector<Touch> began;
     std::vector<Touch> ended;
 };

@@ -120,6 +120,62 @@ TEST_F(QueryTest, BoundsFollowStaticAndBodyColliders) {
     EXPECT_TRUE(wallBounds.Contains({1.9f, 0.0f, 5.0f}));
 }
 
+// A kinematic guard under a squad object stands still for two seconds at x = 0 (long enough for
+// anything that lets still bodies rest to do so), then is moved to x = 5, into a trigger gate,
+// by one of three routes; the moved pose must reach rays and triggers.
+struct MoveCase {
+    const char* name;
+    void (*move)(GameObject& squad, GameObject& guard);
+};
+
+void PrintTo(const MoveCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class StandingBodyMovedTest : public PhysicsFixture,
+                              public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(StandingBodyMovedTest, IsHitByRaysAndEntersTriggersWhereItWasMoved) {
+    GameObject* gate = Box("Gate", {5.0f, 0.0f, 20.0f}, 0.0f);
+    gate->GetComponent<Collider>()->SetIsTrigger(true);
+    GameObject* squad = GameObject::Create("Squad");
+    squad->GetTransform().SetPosition({0.0f, 0.0f, 20.0f});
+    GameObject* guard = Box("Guard", {0.0f, 0.0f, 20.0f}, 0.0f);
+    guard->GetTransform().SetParent(&squad->GetTransform());
+    guard->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    guard->AddComponent<test::ContactRecorder>(log);
+    RunSeconds(2.0f);
+    const Ray alongGate{{5.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}};
+    RaycastHit hit;
+    ASSERT_FALSE(Physics::Raycast(alongGate, hit)) << "the guard still stands aside";
+    EXPECT_TRUE(log.empty());
+
+    GetParam().move(*squad, *guard);
+    RunSeconds(0.1f);
+    ASSERT_TRUE(Physics::Raycast(alongGate, hit));
+    EXPECT_EQ(hit.gameObject, guard);
+    EXPECT_NEAR(hit.distance, 19.5f, 1e-3f);
+    EXPECT_EQ(log, (std::vector<std::string>{"Guard.TriggerEnter:Gate"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, StandingBodyMovedTest,
+    ::testing::Values(
+        // The guard's own Transform is untouched: only its world pose changes.
+        MoveCase{"ParentMoves",
+                 [](GameObject& squad, GameObject&) {
+                     squad.GetTransform().SetPosition({5.0f, 0.0f, 20.0f});
+                 }},
+        MoveCase{"TransformSet",
+                 [](GameObject&, GameObject& guard) {
+                     guard.GetTransform().SetPosition({5.0f, 0.0f, 20.0f});
+                 }},
+        MoveCase{"MovePosition",
+                 [](GameObject&, GameObject& guard) {
+                     guard.GetComponent<Rigidbody>()->MovePosition({5.0f, 0.0f, 20.0f});
+                 }}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 class OverlapSphereTest : public PhysicsFixture {};
 
 TEST_F(OverlapSphereTest, FindsWhatIsInsideTheRadiusOnly) {
