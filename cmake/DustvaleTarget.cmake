@@ -4,6 +4,8 @@
 # only, so names at file scope (in anonymous namespaces too) must be unique within a folder.
 option(DV_UNITY_BUILD "Compile each target's files in batches, folder by folder" ON)
 set(DV_UNITY_BATCH_SIZE 16 CACHE STRING "Most files in one batch of a unity build (0: a folder)")
+option(DV_LIGHT_TEST_OPTIMISATION
+  "Compile the tests' own code at -O1 in optimised builds: it only drives the libraries, which keep theirs" ON)
 
 function(dv_unity_build target)
   if(NOT DV_UNITY_BUILD)
@@ -67,6 +69,16 @@ function(dv_configure_target target)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined
       -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# Test code calls into the libraries and asserts on what comes back: full optimisation buys its
+# run time little and costs a third of its compile time, the larger share of a build. -O0 would
+# save more but slows the tests: the linker may keep a test file's unoptimised copy of a template
+# the libraries share, and picture tests walk every pixel in their own code.
+function(dv_light_test_optimisation target)
+  if(DV_LIGHT_TEST_OPTIMISATION)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O1>)
   endif()
 endfunction()
 
