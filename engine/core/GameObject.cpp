@@ -1,6 +1,8 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/DeferredContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -22,6 +24,8 @@ GameObject* GameObject::Create(std::string name, Scene* scene) {
 
 void GameObject::SetActive(bool value) {
     if (activeSelf == value) return;
+    // Built while still inactive, so that it wakes with this activation, in order.
+    if (value) BuildDeferredContent();
     activeSelf = value;
     Engine::Current().Lifecycle().RefreshActivation(*this);
 }
@@ -51,6 +55,18 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     SceneStructure::Changed();
     Engine::Current().Lifecycle().WakeAttached(*raw);
     return raw;
+}
+
+void GameObject::DeferContent(std::unique_ptr<DeferredContent> content) {
+    DV_ASSERT(!activeSelf, "only an inactive object waits for its content");
+    deferred = std::move(content);
+}
+
+void GameObject::BuildDeferredContent() {
+    if (deferred == nullptr) return;
+    // Taken first: what the build resolves below this object finds it built.
+    const std::unique_ptr<DeferredContent> content = std::move(deferred);
+    content->BuildInto(*this);
 }
 
 bool GameObject::SendMessage(std::string_view method) {
