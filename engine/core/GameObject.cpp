@@ -99,6 +99,8 @@ std::vector<GameObject*> GameObject::SelfAndDescendants(bool includeInactive) co
 }
 
 namespace {
+constexpr std::size_t kRememberedAnswers = 16;
+
 // The walk of the loaded scenes, kept until their structure changes (lookups by name, tag and
 // type all start from it, many times a frame).
 const std::vector<GameObject*>& LoadedSceneWalk(bool includeInactive) {
@@ -127,10 +129,32 @@ std::vector<GameObject*> GameObject::AllInLoadedScenes(bool includeInactive) {
 }
 
 GameObject* GameObject::Find(std::string_view objectName) {
-    for (GameObject* object : LoadedSceneWalk(false)) {
-        if (object->name == objectName) return object;
+    // The answers of this structure version: callers ask for the same few names every frame
+    // (a canvas, then paths below it), and each fresh answer is a walk of every object.
+    struct Answers {
+        std::uint64_t version = 0;
+        std::vector<std::pair<std::string, GameObject*>> found;
+    };
+    static Answers answers;
+    const std::uint64_t version = SceneStructure::Version();
+    if (answers.version != version) {
+        answers.found.clear();
+        answers.version = version;
     }
-    return nullptr;
+    for (const auto& [asked, object] : answers.found) {
+        if (asked == objectName) return object;
+    }
+    GameObject* match = nullptr;
+    for (GameObject* object : LoadedSceneWalk(false)) {
+        if (object->name == objectName) {
+            match = object;
+            break;
+        }
+    }
+    // A caller asking many names in one version gets no worse than a walk each.
+    if (answers.found.size() >= kRememberedAnswers) answers.found.clear();
+    answers.found.emplace_back(std::string(objectName), match);
+    return match;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view objectTag) {

@@ -30,7 +30,11 @@ public:
     static GameObject* Create(std::string name, Scene* scene = nullptr);
 
     const std::string& Name() const { return name; }
-    void SetName(std::string value) { name = std::move(value); }
+    void SetName(std::string value) {
+        name = std::move(value);
+        // Find's answers depend on names.
+        SceneStructure::Changed();
+    }
     const std::string& Tag() const { return tag; }
     void SetTag(std::string value) {
         tag = std::move(value);
