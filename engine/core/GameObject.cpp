@@ -1,6 +1,8 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/DeferredContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -22,6 +24,8 @@ GameObject* GameObject::Create(std::string name, Scene* scene) {
 
 void GameObject::SetActive(bool value) {
     if (activeSelf == value) return;
+    // Built while still inactive, so that it wakes with this activation, in order.
+    if (value) BuildDeferredContent();
     activeSelf = value;
     Engine::Current().Lifecycle().RefreshActivation(*this);
 }
@@ -51,6 +55,18 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     SceneStructure::Changed();
     Engine::Current().Lifecycle().WakeAttached(*raw);
     return raw;
+}
+
+void GameObject::DeferContent(std::unique_ptr<DeferredContent> content) {
+    DV_ASSERT(!activeSelf, "only an inactive object waits for its content");
+    deferred = std::move(content);
+}
+
+void GameObject::BuildDeferredContent() {
+    if (deferred == nullptr) return;
+    // Taken first: what the build resolves below this object finds it built.
+    const std::unique_ptr<DeferredContent> content = std::move(deferred);
+    content->BuildInto(*this);
 }
 
 bool GameObject::SendMessage(std::string_view method) {
@@ -83,6 +99,8 @@ std::vector<GameObject*> GameObject::SelfAndDescendants(bool includeInactive) co
 }
 
 namespace {
+constexpr std::size_t kRememberedAnswers = 16;
+
 // The walk of the loaded scenes, kept until their structure changes (lookups by name, tag and
 // type all start from it, many times a frame).
 const std::vector<GameObject*>& LoadedSceneWalk(bool includeInactive) {
@@ -111,10 +129,32 @@ std::vector<GameObject*> GameObject::AllInLoadedScenes(bool includeInactive) {
 }
 
 GameObject* GameObject::Find(std::string_view objectName) {
-    for (GameObject* object : LoadedSceneWalk(false)) {
-        if (object->name == objectName) return object;
+    // The answers of this structure version: callers ask for the same few names every frame
+    // (a canvas, then paths below it), and each fresh answer is a walk of every object.
+    struct Answers {
+        std::uint64_t version = 0;
+        std::vector<std::pair<std::string, GameObject*>> found;
+    };
+    static Answers answers;
+    const std::uint64_t version = SceneStructure::Version();
+    if (answers.version != version) {
+        answers.found.clear();
+        answers.version = version;
     }
-    return nullptr;
+    for (const auto& [asked, object] : answers.found) {
+        if (asked == objectName) return object;
+    }
+    GameObject* match = nullptr;
+    for (GameObject* object : LoadedSceneWalk(false)) {
+        if (object->name == objectName) {
+            match = object;
+            break;
+        }
+    }
+    // A caller asking many names in one version gets no worse than a walk each.
+    if (answers.found.size() >= kRememberedAnswers) answers.found.clear();
+    answers.found.emplace_back(std::string(objectName), match);
+    return match;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view objectTag) {

@@ -16,6 +16,7 @@
 namespace dv {
 
 class Component;
+class DeferredContent;
 class Scene;
 class Transform;
 
@@ -29,7 +30,11 @@ public:
     static GameObject* Create(std::string name, Scene* scene = nullptr);
 
     const std::string& Name() const { return name; }
-    void SetName(std::string value) { name = std::move(value); }
+    void SetName(std::string value) {
+        name = std::move(value);
+        // Find's answers depend on names.
+        SceneStructure::Changed();
+    }
     const std::string& Tag() const { return tag; }
     void SetTag(std::string value) {
         tag = std::move(value);
@@ -92,6 +97,14 @@ public:
     // INCLUDEINACTIVE.
     std::vector<GameObject*> SelfAndDescendants(bool includeInactive) const;
 
+    // Leaves CONTENT to be built into this inactive object when it is first switched on or
+    // looked into by path (Transform::Find, a reference of scene data). Walks of what is below
+    // (SelfAndDescendants, GetComponentsInChildren, FindObjectsOfType) do not build it.
+    void DeferContent(std::unique_ptr<DeferredContent> content);
+    bool HasDeferredContent() const { return deferred != nullptr; }
+    // Builds the deferred content now, once; nothing without any.
+    void BuildDeferredContent();
+
     // Calls the method named METHOD on every behaviour of this object that has one; false if
     // none had it.
     bool SendMessage(std::string_view method);
@@ -122,6 +135,7 @@ private:
     Scene* scene = nullptr;
     Transform* transform = nullptr;
     std::vector<std::unique_ptr<Component>> components;
+    std::unique_ptr<DeferredContent> deferred;
     std::size_t storageIndex = 0;
 };
 

@@ -180,6 +180,7 @@ Transform& Transform::Root() {
 }
 
 Transform* Transform::Find(std::string_view path) const {
+    GetGameObject().BuildDeferredContent();
     const std::size_t slash = path.find('/');
     const std::string_view head = path.substr(0, slash);
     for (Transform* child : children) {

@@ -123,6 +123,9 @@ struct FieldValue<Ref<T>> {
             out = nullptr;
             return;
         }
+        // The components of an object that waits for its content come with it; every object
+        // has its transform already.
+        if constexpr (!std::is_same_v<T, Transform>) object->BuildDeferredContent();
         const std::string where = "'" + value["ref"].template get<std::string>() + "'";
         Component* found = named != nullptr ? named->find(*object) : object->GetComponent<T>();
         if (found == nullptr) {

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/sceneio/ComponentRegistry.h"
+#include "engine/sceneio/DeferredPrefab.h"
 #include "engine/sceneio/EnumName.h"
 #include "engine/sceneio/FieldValue.h"
 #include "engine/sceneio/JsonPrefab.h"
@@ -148,6 +149,7 @@ bool ObjectBuilder::BuildScene(const nlohmann::json& document, const std::string
         }
         const ReferenceScope& scope = scopes.emplace_back(ReferenceScope{&building, nullptr});
         sceneRoots = &building;
+        sceneFileScope = &scope;
         const Origin origin{&file, &scope, ""};
         const nlohmann::json* objects = FindKey(document, "objects");
         if (objects == nullptr) return;
@@ -170,6 +172,47 @@ GameObject* ObjectBuilder::BuildPrefab(const JsonPrefab& prefab, Scene& scene, s
         MoveRootsTo(scene);
     });
     return built ? root : nullptr;
+}
+
+bool ObjectBuilder::BuildDeferred(const JsonPrefab& prefab, const nlohmann::json& entry,
+                                  const std::string& file, const std::string& parentPath,
+                                  GameObject& root, std::string& error) {
+    const std::size_t children = root.GetTransform().ChildCount();
+    const std::size_t components = root.Components().size();
+    const bool built = Guarded(error, [&] {
+        sceneRoots = root.GetScene();
+        const ReferenceScope& fileScope = scopes.emplace_back(ReferenceScope{sceneRoots, nullptr});
+        const ReferenceScope& prefabScope = scopes.emplace_back(ReferenceScope{sceneRoots, &root});
+        sceneFileScope = &fileScope;
+        const std::string path = JoinPath(parentPath, root.Name());
+        // In the order an instance built at once takes: the prefab's root, then the instance.
+        expanding.push_back(prefab.Name());
+        const Origin inside{&prefab.File(), &prefabScope, parentPath};
+        AddComponents(prefab.Root(), root, inside, path);
+        BuildChildren(prefab.Root(), root, inside, path);
+        expanding.pop_back();
+        const Origin placed{&file, &fileScope, parentPath};
+        QueueOverrides(entry, root, placed, path);
+        AddComponents(entry, root, placed, path);
+        BuildChildren(entry, root, placed, path);
+        ApplyPendingFields();
+    });
+    if (!built) TakeBack(root, children, components);
+    return built;
+}
+
+void ObjectBuilder::TakeBack(GameObject& root, std::size_t children, std::size_t components) {
+    Transform& transform = root.GetTransform();
+    while (transform.ChildCount() > children) {
+        GameObject& child = transform.GetChild(transform.ChildCount() - 1)->GetGameObject();
+        // Switched off first: on its way out through a loaded scene it must not wake.
+        child.SetActive(false);
+        child.GetTransform().SetParent(nullptr, false);
+        Engine::Current().MoveToScene(child, building);
+    }
+    Engine::Current().DestroySceneObjects(building);
+    const auto& added = root.Components();
+    for (std::size_t i = added.size(); i > components; --i) Object::Destroy(added[i - 1].get());
 }
 
 bool ObjectBuilder::CheckPrefab(const JsonPrefab& prefab, std::string& error) {
@@ -222,6 +265,8 @@ GameObject* ObjectBuilder::BuildInstance(const nlohmann::json& entry, Transform*
     std::string error;
     const JsonPrefab* prefab = library.Load(prefabName.get<std::string>(), error);
     if (prefab == nullptr) throw SceneDataError(Where(file, label) + ": " + error);
+    if (StartsInactive(*prefab, entry, origin, label))
+        return PlaceDeferred(*prefab, entry, parent, origin, instanceName);
     GameObject* root =
         ExpandPrefab(*prefab, parent, origin, instanceName.empty() ? nullptr : &instanceName);
     const std::string path = JoinPath(origin.parentPath, root->Name());
@@ -229,6 +274,39 @@ GameObject* ObjectBuilder::BuildInstance(const nlohmann::json& entry, Transform*
     QueueOverrides(entry, *root, origin, path);
     AddComponents(entry, *root, origin, path);
     BuildChildren(entry, *root, origin, path);
+    return root;
+}
+
+bool ObjectBuilder::StartsInactive(const JsonPrefab& prefab, const nlohmann::json& entry,
+                                   const Origin& origin, const std::string& label) {
+    // Only the scene file's own instances wait: inside a prefab, game code walks its copies'
+    // inactive parts (a spawner's hidden group), and a prefab that is itself an instance is
+    // expanded at once.
+    if (origin.scope == nullptr || origin.scope != sceneFileScope ||
+        prefab.Root().contains("prefab")) {
+        return false;
+    }
+    bool active = true;
+    if (!ReadKey(entry, "active", active, *origin.file, label))
+        ReadKey(prefab.Root(), "active", active, prefab.File(), label);
+    return !active;
+}
+
+GameObject* ObjectBuilder::PlaceDeferred(const JsonPrefab& prefab, const nlohmann::json& entry,
+                                         Transform* parent, const Origin& origin,
+                                         const std::string& instanceName) {
+    const std::string ownName =
+        ReadName(prefab.Root(), FileName(prefab.Name()), prefab.File(), origin.parentPath);
+    const std::string name = instanceName.empty() ? ownName : instanceName;
+    const std::string path = JoinPath(origin.parentPath, name);
+    CheckKeys(prefab.Root(), false, prefab.File(), path);
+    GameObject* root = GameObject::Create(name, &building);
+    if (parent != nullptr) root->GetTransform().SetParent(parent, false);
+    ApplyObjectKeys(prefab.Root(), *root, prefab.File(), path);
+    ApplyObjectKeys(entry, *root, *origin.file, path);
+    root->DeferContent(std::make_unique<DeferredPrefab>(registry, library, prefab, entry,
+                                                        *origin.file, origin.parentPath));
+    library.AddWaiting(*root);
     return root;
 }
 

@@ -37,6 +37,12 @@ public:
                     std::string& error);
     // Builds a copy of PREFAB into SCENE and returns its root; nullptr with ERROR.
     GameObject* BuildPrefab(const JsonPrefab& prefab, Scene& scene, std::string& error);
+    // Builds the rest of an inactive instance that BuildScene placed as its bare ROOT (see
+    // DeferredPrefab): PREFAB's components and children, then those of ENTRY, the instance's
+    // entry in the scene file FILE under PARENTPATH. False with ERROR, adding nothing.
+    bool BuildDeferred(const JsonPrefab& prefab, const nlohmann::json& entry,
+                       const std::string& file, const std::string& parentPath, GameObject& root,
+                       std::string& error);
     // Builds PREFAB once and throws the copy away: false with ERROR when its data is bad.
     bool CheckPrefab(const JsonPrefab& prefab, std::string& error);
 
@@ -64,6 +70,12 @@ private:
                            const std::string* name);
     GameObject* BuildInstance(const nlohmann::json& entry, Transform* parent, const Origin& origin,
                               const std::string* name);
+    bool StartsInactive(const JsonPrefab& prefab, const nlohmann::json& entry, const Origin& origin,
+                        const std::string& label);
+    GameObject* PlaceDeferred(const JsonPrefab& prefab, const nlohmann::json& entry,
+                              Transform* parent, const Origin& origin,
+                              const std::string& instanceName);
+    void TakeBack(GameObject& root, std::size_t children, std::size_t components);
     GameObject* ExpandPrefab(const JsonPrefab& prefab, Transform* parent, const Origin& origin,
                              const std::string* instanceName);
     void ApplyObjectKeys(const nlohmann::json& entry, GameObject& object, const std::string& file,
@@ -96,6 +108,8 @@ private:
     std::vector<PendingFields> pending;
     std::vector<std::string> expanding;  // prefabs being expanded, outermost first
     const Scene* sceneRoots = nullptr;   // where "/Path" starts: set while a scene file builds
+    // The scope of the scene file's own entries, whose inactive instances wait to be built.
+    const ReferenceScope* sceneFileScope = nullptr;
 };
 
 }  // namespace dv

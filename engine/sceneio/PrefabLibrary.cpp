@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogSafe.h"
 #include "engine/core/NameInFolder.h"
@@ -16,7 +18,20 @@ PrefabLibrary::PrefabLibrary(std::filesystem::path prefabFolder,
                              const ComponentRegistry& componentRegistry)
     : folder(std::move(prefabFolder)), registry(componentRegistry) {}
 
-PrefabLibrary::~PrefabLibrary() = default;
+PrefabLibrary::~PrefabLibrary() {
+    // Without an engine no object is left to wait (a library kept to the end of the process).
+    if (!Engine::Exists()) return;
+    // Index loop: a build may place more that waits.
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+        if (GameObject* object = waiting[i].Get()) object->BuildDeferredContent();
+    }
+}
+
+void PrefabLibrary::AddWaiting(GameObject& object) {
+    std::erase_if(waiting,
+                  [](const Ref<GameObject>& each) { return !each || !each->HasDeferredContent(); });
+    waiting.emplace_back(&object);
+}
 
 const Prefab* PrefabLibrary::Get(std::string_view name, std::string& error) {
     Entry& entry = Lookup(name);

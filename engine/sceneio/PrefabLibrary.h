@@ -5,10 +5,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
 
 namespace dv {
 
 class ComponentRegistry;
+class GameObject;
 class JsonPrefab;
 class Prefab;
 
@@ -31,6 +35,11 @@ public:
     // its faults where they are. nullptr with ERROR.
     const JsonPrefab* Load(std::string_view name, std::string& error);
 
+    // Notes that OBJECT waits for content built from this library's prefabs (see
+    // DeferredPrefab): whatever still waits when the library goes is built then, while its
+    // prefabs are still there.
+    void AddWaiting(GameObject& object);
+
     // The folder the prefab files are read from.
     const std::filesystem::path& Folder() const { return folder; }
 
@@ -48,6 +57,7 @@ private:
     std::filesystem::path folder;
     const ComponentRegistry& registry;
     std::map<std::string, Entry, std::less<>> entries;
+    std::vector<Ref<GameObject>> waiting;
 };
 
 }  // namespace dv

@@ -82,6 +82,8 @@ TEST_F(GamePlayScene, EachSavedLevelIndexSwitchesOnOnlyItsOwnLevelObject) {
 TEST_F(GamePlayScene, EveryStopOnEveryRailHasItsGroupGateAndTheFinishHasNone) {
     ASSERT_TRUE(LoadAt(0));
     for (const Ref<GameObject>& levelRef : Manager().Levels) {
+        // The scene builds only the level that plays; this test looks into all ten.
+        levelRef->BuildDeferredContent();
         const GameObject& level = *levelRef;
         SCOPED_TRACE(level.Name());
         const auto players = AllBelow<QX::PlayerController>(level);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -45,6 +48,62 @@ TEST_F(FindTest, FindsActiveObjectsByNameAndTagOnly) {
     EXPECT_EQ(GameObject::FindWithTag("Enemy"), root);
     EXPECT_EQ(GameObject::FindGameObjectsWithTag("Enemy").size(), 1u);
     EXPECT_EQ(GameObject::FindWithTag("Player"), nullptr);
+}
+
+// Asked again after each change, a search by name answers for the scene as it is now, not as
+// it was when the same name was last asked.
+TEST_F(FindTest, FindByNameFollowsEveryChangeOfTheScenes) {
+    struct Case {
+        const char* what;
+        const char* name;
+        std::function<GameObject*()> change;  // returns the answer expected after it
+    };
+    const std::vector<Case> cases = {
+        {"destroyed", "Head",
+         [this] {
+             Object::Destroy(&headPart->GetGameObject());
+             engine.Tick();
+             return static_cast<GameObject*>(nullptr);
+         }},
+        {"moved under an inactive parent", "Body",
+         [this] {
+             bodyPart->GetTransform().SetParent(&hidden->GetTransform());
+             return static_cast<GameObject*>(nullptr);
+         }},
+        {"switched on", "Hidden",
+         [this] {
+             hidden->SetActive(true);
+             return hidden;
+         }},
+        {"switched off and on again", "Soldier",
+         [this] {
+             root->SetActive(false);
+             EXPECT_EQ(GameObject::Find("Soldier"), nullptr);
+             root->SetActive(true);
+             return root;
+         }},
+        {"renamed", "Soldier",
+         [this] {
+             root->SetName("Corpse");
+             return static_cast<GameObject*>(nullptr);
+         }},
+        {"a namesake moved first", "Soldier",
+         [this] {
+             GameObject* other = GameObject::Create("Soldier");
+             other->GetTransform().SetAsFirstSibling();
+             return other;
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        engine.DestroySceneObjects(engine.Scenes().Active());
+        SetUp();
+        GameObject::Find("Nothing");  // an answer of this version that must not stand in
+        const GameObject* before = GameObject::Find(each.name);
+        EXPECT_EQ(GameObject::Find(each.name), before) << "asked twice, the same answer";
+        GameObject* expected = each.change();
+        EXPECT_EQ(GameObject::Find(each.name), expected);
+    }
 }
 
 TEST_F(FindTest, FindsComponentsByTypeIncludingDerivedTypes) {

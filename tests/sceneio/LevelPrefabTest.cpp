@@ -11,6 +11,7 @@
 #include "engine/sceneio/ReferenceScope.h"
 #include "tests/sceneio/FieldProbe.h"
 #include "tests/sceneio/SceneDataTest.h"
+#include "tests/support/LogCapture.h"
 
 namespace dv::test {
 namespace {
@@ -33,6 +34,11 @@ constexpr const char* kScene = R"({"objects": [
     {"name": "HUD", "children": [{"name": "Bar"}]},
     {"prefab": "levels/Level1", "active": false}]})";
 
+// The same with the level placed active: it is built with the scene.
+constexpr const char* kActiveScene = R"({"objects": [
+    {"name": "HUD", "children": [{"name": "Bar"}]},
+    {"prefab": "levels/Level1"}]})";
+
 class LevelPrefabTest : public SceneDataTest {
 protected:
     LevelPrefabTest() { WriteScene("GamePlay", kScene); }
@@ -40,6 +46,9 @@ protected:
     // Builds the scene with a fresh library (nothing cached across rows); its error, or "".
     std::string Build(Scene& scene) {
         PrefabLibrary prefabs(content.Path() / "prefabs", registry);
+        return BuildWith(prefabs, scene);
+    }
+    std::string BuildWith(PrefabLibrary& prefabs, Scene& scene) {
         JsonSceneSource source(ScenePath("GamePlay"), registry, prefabs);
         std::string error;
         if (source.Prepare(error) && source.Build(scene, error)) return "";
@@ -99,10 +108,24 @@ TEST_F(LevelPrefabTest, AMissingOrMisplacedPathFailsSayingWhereItStarts) {
         SCOPED_TRACE(row.target);
         WritePrefab("levels/Level1", LevelPrefab(row.target));
         WritePrefab("Squad", SquadPrefab("."));
+        const std::string message = PrefabPath("levels/Level1") +
+                                    ": object 'Level1', field 'FieldProbe.target': " + row.detail;
+        // Placed active, the level is built with the scene, whose load fails.
+        WriteScene("GamePlay", kActiveScene);
         Scene scene("GamePlay", -1);
-        EXPECT_EQ(Build(scene), PrefabPath("levels/Level1") +
-                                    ": object 'Level1', field 'FieldProbe.target': " + row.detail);
+        EXPECT_EQ(Build(scene), message);
         EXPECT_TRUE(scene.RootObjects().empty());
+        // Placed inactive, it is built on its first activation, which says the same.
+        WriteScene("GamePlay", kScene);
+        PrefabLibrary prefabs(content.Path() / "prefabs", registry);
+        Scene waiting("GamePlay", -1);
+        ASSERT_EQ(BuildWith(prefabs, waiting), "");
+        GameObject* level = waiting.RootObjects().at(1);
+        const LogCapture log;
+        level->SetActive(true);
+        EXPECT_TRUE(log.Contains(message)) << log.All();
+        EXPECT_EQ(level->GetTransform().ChildCount(), 0u);
+        engine.DestroySceneObjects(waiting);
     }
 }
 
