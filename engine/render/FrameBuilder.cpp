@@ -14,9 +14,22 @@
 
 namespace dv {
 
-const RenderFrame& FrameBuilder::Build(int width, int height) {
+void FrameBuilder::SetTargetSize(int width, int height) {
     frame.width = std::max(width, 1);
     frame.height = std::max(height, 1);
+}
+
+const RenderFrame& FrameBuilder::BuildHidden(int width, int height) {
+    SetTargetSize(width, height);
+    for (Camera* camera : Camera::AllActive()) camera->SetTargetSize(frame.width, frame.height);
+    for (DrawBatch& batch : frame.batches) batch.instances.clear();
+    DropUnusedBatches();
+    frame.views.clear();
+    return frame;
+}
+
+const RenderFrame& FrameBuilder::Build(int width, int height) {
+    SetTargetSize(width, height);
     CollectLighting();
     const std::vector<Camera*> cameras = Camera::AllActive();
     frustums.clear();
