@@ -25,6 +25,7 @@ public:
 
 private:
     void SetTargetSize(int width, int height);
+    void DropHiddenCameras(std::vector<Camera*>& cameras) const;
     void CollectLighting();
     void CollectMeshes();
     bool AnyCameraMayShow(const Matrix4& model, float meshRadius) const;
