@@ -1,6 +1,7 @@
 #include "engine/render/FrameBuilder.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
@@ -14,14 +15,28 @@
 
 namespace dv {
 
-const RenderFrame& FrameBuilder::Build(int width, int height) {
+void FrameBuilder::SetTargetSize(int width, int height) {
     frame.width = std::max(width, 1);
     frame.height = std::max(height, 1);
+}
+
+const RenderFrame& FrameBuilder::BuildHidden(int width, int height) {
+    SetTargetSize(width, height);
+    for (Camera* camera : Camera::AllActive()) camera->SetTargetSize(frame.width, frame.height);
+    for (DrawBatch& batch : frame.batches) batch.instances.clear();
+    DropUnusedBatches();
+    frame.views.clear();
+    return frame;
+}
+
+const RenderFrame& FrameBuilder::Build(int width, int height) {
+    SetTargetSize(width, height);
     CollectLighting();
-    const std::vector<Camera*> cameras = Camera::AllActive();
+    std::vector<Camera*> cameras = Camera::AllActive();
+    for (Camera* camera : cameras) camera->SetTargetSize(frame.width, frame.height);
+    DropHiddenCameras(cameras);
     frustums.clear();
     for (Camera* camera : cameras) {
-        camera->SetTargetSize(frame.width, frame.height);
         frustums.push_back(ViewFrustum::Of(camera->ProjectionMatrix() * camera->ViewMatrix()));
     }
     CollectMeshes();
@@ -29,6 +44,22 @@ const RenderFrame& FrameBuilder::Build(int width, int height) {
     frame.views.clear();
     for (Camera* camera : cameras) AddView(*camera, systems);
     return frame;
+}
+
+// A camera that paints every pixel of the target (its viewport covers it and it clears the
+// colour or draws the sky) hides every camera drawn before it, such as the player's camera under
+// a cut scene's; a software rasteriser would pay for their views in full.
+void FrameBuilder::DropHiddenCameras(std::vector<Camera*>& cameras) const {
+    const auto paintsEveryPixel = [this](const Camera* camera) {
+        if (camera->clearFlags == CameraClearFlags::DepthOnly) return false;
+        const Vector4 pixels = camera->PixelRect();
+        const auto x = static_cast<int>(pixels.x);
+        const auto y = static_cast<int>(pixels.y);
+        return x <= 0 && y <= 0 && x + static_cast<int>(pixels.z) >= frame.width &&
+               y + static_cast<int>(pixels.w) >= frame.height;
+    };
+    const auto last = std::find_if(cameras.rbegin(), cameras.rend(), paintsEveryPixel);
+    if (last != cameras.rend()) cameras.erase(cameras.begin(), std::prev(last.base()));
 }
 
 void FrameBuilder::CollectLighting() {

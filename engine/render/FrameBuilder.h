@@ -19,8 +19,13 @@ public:
     // The frame for a target of WIDTH × HEIGHT pixels (540 × 960 typical); valid until the
     // next call.
     const RenderFrame& Build(int width, int height);
+    // The frame for a target the overlay hides entirely: no views and no meshes, but the
+    // cameras still learn the target's size (screen points map through them).
+    const RenderFrame& BuildHidden(int width, int height);
 
 private:
+    void SetTargetSize(int width, int height);
+    void DropHiddenCameras(std::vector<Camera*>& cameras) const;
     void CollectLighting();
     void CollectMeshes();
     bool AnyCameraMayShow(const Matrix4& model, float meshRadius) const;

@@ -109,7 +109,7 @@ bool GlRenderer::Initialise() {
 void GlRenderer::Render(const RenderFrame& frame) {
     CountFrame(frame);
     if (!initialised) Initialise();
-    if (!failed) {
+    if (!failed && !OverlayHidesFrame(frame)) {
         UploadInstances(frame);
         ClearUncoveredTarget(frame);
         for (const CameraView& view : frame.views) {

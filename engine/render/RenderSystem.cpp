@@ -16,7 +16,11 @@ RenderSystem::RenderSystem(std::unique_ptr<Renderer> initialRenderer, int width,
 void RenderSystem::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Render) return;
     if (renderer->WantsFrames()) {
-        renderer->Render(builder.Build(targetWidth, targetHeight));
+        // An overlay that paints over the whole target (a loading screen) leaves nothing of the
+        // 3D pass to see: that pass is neither gathered nor drawn.
+        const bool hidden = renderer->PrepareOverlay(targetWidth, targetHeight);
+        renderer->Render(hidden ? builder.BuildHidden(targetWidth, targetHeight)
+                                : builder.Build(targetWidth, targetHeight));
         return;
     }
     // No frame, but screen points still map through the cameras at the target's size.

@@ -20,7 +20,7 @@ bool Screenshot::Capture(Engine& engine, const std::filesystem::path& file, int 
     const int previousWidth = system->TargetWidth();
     const int previousHeight = system->TargetHeight();
     auto renderer = std::make_unique<GlRenderer>();
-    renderer->SetOverlayDrawer(system->GetRenderer().GetOverlayDrawer());
+    renderer->SetOverlay(system->GetRenderer().CloneOverlay());
     std::unique_ptr<Renderer> previous = system->SetRenderer(std::move(renderer));
     system->SetTargetSize(context->Width(), context->Height());
     engine.RunFrames(std::max(frames, 1));

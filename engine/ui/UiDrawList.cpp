@@ -1,5 +1,7 @@
 #include "engine/ui/UiDrawList.h"
 
+#include <algorithm>
+
 namespace dv {
 
 void UiDrawList::Reset(int targetWidth, int targetHeight) {
@@ -18,6 +20,11 @@ void UiDrawList::Add(const UiQuad& quad) {
         return;
     }
     quads.push_back(quad);
+}
+
+void UiDrawList::KeepFrom(std::size_t first) {
+    quads.erase(quads.begin(),
+                quads.begin() + static_cast<std::ptrdiff_t>(std::min(first, quads.size())));
 }
 
 Rect UiDrawList::TargetRect() const {

@@ -14,6 +14,8 @@ public:
     void Reset(int width, int height);
     // Appends QUAD unless it lies wholly outside its clip rectangle or has no area.
     void Add(const UiQuad& quad);
+    // Drops the quads before FIRST (what a quad at FIRST paints over entirely).
+    void KeepFrom(std::size_t first);
 
     const std::vector<UiQuad>& Quads() const { return quads; }
     int Width() const { return width; }

@@ -1,5 +1,6 @@
 #include "engine/ui/UiOverlay.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/render/RenderSystem.h"
@@ -16,25 +17,41 @@ bool UiOverlay::Attach(RenderSystem& system) {
 
 void UiOverlay::Attach(RenderSystem& system, std::shared_ptr<const SpriteAtlas> sprites,
                        std::shared_ptr<const FontAtlas> font) {
-    system.GetRenderer().SetOverlayDrawer(UiOverlay(std::move(sprites), std::move(font)));
+    system.GetRenderer().SetOverlay(
+        std::make_unique<UiOverlay>(std::move(sprites), std::move(font)));
 }
 
 UiOverlay::UiOverlay(std::shared_ptr<const SpriteAtlas> sprites,
                      std::shared_ptr<const FontAtlas> font)
     : shared(std::make_shared<Shared>(
-          Shared{UiDrawListBuilder(std::move(sprites), std::move(font)), UiDrawList()})) {}
+          Shared{UiDrawListBuilder(sprites, std::move(font)), UiDrawList(), UiCover(sprites)})) {}
 
 // GL objects belong to one context: a copy starts without any and makes its own.
-UiOverlay::UiOverlay(const UiOverlay& other) : shared(other.shared) {}
+UiOverlay::UiOverlay(const UiOverlay& other) : Overlay(other), shared(other.shared) {}
 
-void UiOverlay::operator()(int width, int height) {
+std::unique_ptr<Overlay> UiOverlay::Clone() const {
+    return std::make_unique<UiOverlay>(*this);
+}
+
+bool UiOverlay::Prepare(int width, int height) {
     void* context = GlUiRenderer::CurrentContext();
-    if (context == nullptr) return;
+    prepared = context != nullptr;
+    if (!prepared) return false;
     if (gl != nullptr && gl->OwnerContext() != nullptr && gl->OwnerContext() != context) gl.reset();
     if (gl == nullptr) {
         gl = std::make_unique<GlUiRenderer>(shared->builder.Sprites(), shared->builder.Font());
     }
     shared->builder.Build(width, height, shared->list);
+    const std::optional<std::size_t> cover = shared->cover.LastCover(shared->list);
+    if (!cover) return false;
+    // What lies under the cover would be painted over at once.
+    shared->list.KeepFrom(*cover);
+    return true;
+}
+
+void UiOverlay::Draw() {
+    if (!prepared) return;
+    prepared = false;
     gl->Draw(shared->list);
 }
 

@@ -1,21 +1,26 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
+#include "engine/render/Overlay.h"
 #include "engine/ui/FontAtlas.h"
 #include "engine/ui/GlUiRenderer.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/UiCover.h"
 #include "engine/ui/UiDrawListBuilder.h"
 
 namespace dv {
 
 class RenderSystem;
 
-// The UI as a renderer's overlay drawer: after each frame's 3D pass it builds the draw list and
-// draws it with GL. Every copy of it (Screenshot::Capture copies the drawer into the renderer it
-// swaps in) shares the atlases and the builder but makes its own GL objects, in the context it
-// first draws in; with no GL context current (headless runs) it does nothing at all.
-class UiOverlay {
+// The UI as a renderer's overlay: before each frame's 3D pass it builds the draw list (and says
+// whether an opaque quad hides the whole target, which spares the 3D pass and every quad under
+// that one); after it, it draws the list with GL. Every copy of it (Screenshot::Capture copies
+// the overlay into the renderer it swaps in) shares the atlases and the builder but makes its
+// own GL objects, in the context it first draws in; with no GL context current (headless runs)
+// it does nothing at all.
+class UiOverlay final : public Overlay {
 public:
     // Makes SYSTEM's renderer, and those Screenshot::Capture puts in its place, draw the UI;
     // the built-in sprites and the default font. False, logged, when the font cannot be loaded
@@ -25,26 +30,29 @@ public:
     static void Attach(RenderSystem& system, std::shared_ptr<const SpriteAtlas> sprites,
                        std::shared_ptr<const FontAtlas> font);
 
-    // A drawer over these atlases (FONT may be null); Attach makes and installs one.
+    // An overlay over these atlases (FONT may be null); Attach makes and installs one.
     UiOverlay(std::shared_ptr<const SpriteAtlas> sprites, std::shared_ptr<const FontAtlas> font);
     // Shares OTHER's builder; GL objects are made afresh.
     UiOverlay(const UiOverlay& other);
-    UiOverlay(UiOverlay&& other) noexcept = default;
     UiOverlay& operator=(const UiOverlay&) = delete;
-    UiOverlay& operator=(UiOverlay&&) = delete;
-    ~UiOverlay() = default;
+    ~UiOverlay() override = default;
 
-    // Draws the UI over the bound WIDTH × HEIGHT target.
-    void operator()(int width, int height);
+    // Builds the UI for the bound WIDTH × HEIGHT target; true when it hides every pixel.
+    bool Prepare(int width, int height) override;
+    // Draws what Prepare built, from the last quad that hides the target on.
+    void Draw() override;
+    std::unique_ptr<Overlay> Clone() const override;
 
 private:
     struct Shared {
         UiDrawListBuilder builder;
         UiDrawList list;
+        UiCover cover;
     };
 
     std::shared_ptr<Shared> shared;
     std::unique_ptr<GlUiRenderer> gl;
+    bool prepared = false;
 };
 
 }  // namespace dv

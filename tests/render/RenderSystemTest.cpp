@@ -87,6 +87,41 @@ TEST_F(RenderSystemTest, EveryActiveCameraDrawsTheScene) {
     EXPECT_EQ(Stats().drawCalls, 3 + 2) << "only the first camera paints the sky";
 }
 
+// A later camera that paints every pixel hides the ones before it: they are not drawn at all,
+// and what only they could show is left out of the frame.
+TEST_F(RenderSystemTest, CamerasUnderOneThatPaintsTheWholeTargetAreLeftOut) {
+    struct Case {
+        const char* name;
+        CameraClearFlags clear;
+        ViewportRect rect;
+        int views;
+    };
+    const Case cases[] = {
+        {"sky over the whole target", CameraClearFlags::Skybox, {0.0f, 0.0f, 1.0f, 1.0f}, 1},
+        {"colour over the whole target", CameraClearFlags::SolidColor, {0.0f, 0.0f, 1.0f, 1.0f}, 1},
+        {"depth only", CameraClearFlags::DepthOnly, {0.0f, 0.0f, 1.0f, 1.0f}, 2},
+        {"colour over a corner", CameraClearFlags::SolidColor, {0.0f, 0.0f, 0.5f, 0.5f}, 2},
+        {"colour short of one edge", CameraClearFlags::SolidColor, {0.0f, 0.0f, 1.0f, 0.9f}, 2},
+    };
+    // Seen only by the first camera, which looks along +z from behind the street.
+    AddShape(MeshKind::Capsule, {0.0f, 1.0f, 0.0f});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* top = GameObject::Create("Top")->AddComponent<Camera>();
+        top->depth = 5.0f;
+        top->clearFlags = c.clear;
+        top->rect = c.rect;
+        // Looking away from everything, so that a view it hides shows in the count.
+        top->GetTransform().SetPosition({0.0f, 50.0f, 0.0f});
+        top->GetTransform().SetEulerAngles({-90.0f, 0.0f, 0.0f});
+        engine.Tick();
+        EXPECT_EQ(Stats().views, c.views);
+        // Instances count once per view; the top camera sees none of them.
+        EXPECT_EQ(Stats().meshes, c.views == 1 ? 0 : 2 * 6) << "what only the hidden camera saw";
+        top->GetGameObject().SetActive(false);
+    }
+}
+
 TEST_F(RenderSystemTest, ParticlesInFrontOfTheCameraAreCounted) {
     auto* sparks = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
     sparks->burstCount = 7;

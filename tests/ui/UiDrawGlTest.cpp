@@ -383,6 +383,62 @@ TEST_F(UiDrawGlTest, PictureStaysBetweenSpritesAndFollowsReplaceAndRemove) {
     UiPictures::Clear();
 }
 
+// An opaque image over the whole screen (a loading screen) hides the world: the frame under it
+// is neither built nor drawn. Anything that lets a pixel of the world through keeps it drawn.
+TEST_F(UiDrawGlTest, OpaqueFullScreenImageHidesTheWorldAndNothingLessDoes) {
+    UiPictures::Clear();
+    UiPictures::Add("opaque", Solid(4, 4, {200, 40, 40, 255}));
+    UiPictures::Add("holed", Painted(4, 4, [](int x, int y) -> std::array<std::uint8_t, 4> {
+                        return {200, 40, 40, static_cast<std::uint8_t>(x == 3 && y == 3 ? 0 : 255)};
+                    }));
+    struct Case {
+        const char* name;
+        Color color;
+        const char* sprite;
+        Layout layout;
+        bool hidden;
+    };
+    const Color grey{0.3f, 0.3f, 0.3f, 1.0f};
+    const Layout inset{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {-4.0f, -4.0f}};
+    const Case cases[] = {
+        {"plain colour over the screen", grey, "", Layout::Stretch(), true},
+        {"half transparent", {0.3f, 0.3f, 0.3f, 0.5f}, "", Layout::Stretch(), false},
+        {"opaque picture", Color::White(), "picture:opaque", Layout::Stretch(), true},
+        {"picture with a see-through texel", Color::White(), "picture:holed", Layout::Stretch(),
+         false},
+        {"rounded corners", grey, "rounded", Layout::Stretch(), false},
+        {"two pixels short of each edge", grey, "", inset, false},
+        {"plain colour over the screen again", grey, "", Layout::Stretch(), true},
+    };
+    Camera* camera = Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    // The world as two skies: where it shows through, the two pictures differ.
+    const auto drawUnder = [&](const Color& sky) {
+        camera->backgroundColor = sky;
+        return DrawFrame();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image* cover = AddImage(c.layout, c.color);
+        cover->sprite = c.sprite;
+        // A panel over the cover is still drawn.
+        Image* panel = AddImage(Layout::Centered({200, 200}, {0, -600}), Color::Red());
+        const RgbaImage underBlue = drawUnder(kBackground);
+        EXPECT_EQ(system->GetRenderer().Stats().views, c.hidden ? 0 : 1);
+        const RgbaImage underYellow = drawUnder(Color{1.0f, 1.0f, 0.0f, 1.0f});
+        EXPECT_EQ(underBlue.Bytes() == underYellow.Bytes(), c.hidden) << "the world shows through";
+        EXPECT_TRUE(Same(At(underBlue, 270, 180), Rgb(255, 0, 0))) << "the panel";
+        for (Image* image : {cover, panel}) {
+            image->GetGameObject().SetActive(false);  // gone from the next frame on
+            Object::Destroy(&image->GetGameObject());
+        }
+    }
+    camera->backgroundColor = kBackground;
+    EXPECT_TRUE(Same(At(DrawFrame(), 270, 480), background)) << "the world is back";
+    EXPECT_EQ(system->GetRenderer().Stats().views, 1);
+    UiPictures::Clear();
+}
+
 TEST(UiDrawScreenshotTest, ScreenshotShowsTheUiAndHeadlessFramesDrawNothing) {
     if (GlContext::CreateOffscreen(16, 16) == nullptr) GTEST_SKIP() << "no OpenGL ES context";
     test::TempDir folder{"uishot"};
