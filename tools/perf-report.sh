@@ -71,10 +71,11 @@ row() {
   verdict=$(awk -v r="$ratio" -v op="$op" 'BEGIN {print ((op == "<=" ? r <= 1 : r >= 1) ? "" : "  !")}')
   printf '%-44s %3s %9s %-3s %10.3f %7s%s\n' "$figure" "$op" "$goal" "$unit" "$value" "$ratio" "$verdict"
 }
-# The median of benchmark NAME: its FIELD (a counter, or real_time in its own unit).
+# The median of benchmark NAME: its FIELD (a counter, or real_time in its own unit). A benchmark
+# run once has no aggregates: its one run stands for the median.
 bench() {
   jq -r --arg n "$1" --arg f "$2" \
-    '[.benchmarks[] | select(.aggregate_name == "median" and
+    '[.benchmarks[] | select((.aggregate_name == "median" or .aggregate_name == null) and
       (.run_name == $n or (.run_name | startswith($n + "/"))))][0][$f] // empty' \
     "$work/all.json.out"
 }
