@@ -21,8 +21,12 @@ run_suite "$root/build"
 # at exit can crash LeakSanitizer's stop-the-world scan after a test has passed (a known fault of
 # the sanitizer runtime: "Tracer caught signal 11"). The same fault still strikes now and then in
 # the window tests' game processes after they have done their work, so a test that fails there
-# runs once more; a test that fails twice fails the run.
-CTEST_EXTRA="--repeat until-pass:2" LP_NUM_THREADS=0 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+# runs once more; a test that fails twice fails the run. intercept_tls_get_addr=0: the scan
+# crashed the same way, every time, in a game process drawing a level with software GL (the
+# thread-local blocks of the GL driver, loaded at run time, under the runtime's interception);
+# leaks are still found and reported without it.
+CTEST_EXTRA="--repeat until-pass:2" LP_NUM_THREADS=0 \
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite "$root/build-sanitize" -DDV_SANITIZE=ON -DDV_BUILD_BENCHMARKS=OFF -DDV_BUILD_TOOLS=OFF \
     -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1"
