@@ -1,7 +1,6 @@
 #include "app/AutoplayTargets.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include <glm/geometric.hpp>
 
@@ -28,16 +27,13 @@ constexpr float kUngroupedRange = 35.0f;
 // Taps this close to the screen's edge are not trusted to land, pixels.
 constexpr float kEdgeMargin = 8.0f;
 
-// The component of exactly type T, else null: cheaper than a cast for a scan of every object.
+// The enabled T of the active objects: the lookup by type is kept between frames until the
+// scenes' structure changes, where a fresh walk would look at every component of every object.
 template <class T>
-T* Exactly(Component& component) {
-    return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
-}
-
-template <class T>
-void Keep(Component& component, std::vector<T*>& into) {
-    if (T* match = Exactly<T>(component); match != nullptr && match->IsEnabled())
-        into.push_back(match);
+void KeepEnabled(std::vector<T*>& into) {
+    for (T* match : Object::FindObjectsOfType<T>(false)) {
+        if (match->IsEnabled()) into.push_back(match);
+    }
 }
 
 // Soldiers and droids are equally urgent; among equals the nearest comes first.
@@ -59,14 +55,10 @@ AutoplayTargets::AutoplayTargets(const QX::PlayerController& playerController,
 }
 
 void AutoplayTargets::Collect() {
-    for (GameObject* object : GameObject::AllInLoadedScenes(false)) {
-        for (const auto& component : object->Components()) {
-            Keep(*component, soldiers);
-            Keep(*component, droids);
-            Keep(*component, bullets);
-            Keep(*component, knives);
-        }
-    }
+    KeepEnabled(soldiers);
+    KeepEnabled(droids);
+    KeepEnabled(bullets);
+    KeepEnabled(knives);
 }
 
 std::vector<AutoplayTarget> AutoplayTargets::Ranked() const {

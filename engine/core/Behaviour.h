@@ -67,7 +67,9 @@ private:
     bool enabled = true;
     bool started = false;
     bool enableCalled = false;  // OnEnable ran and OnDisable has not since
-    int liveSlot = -1;          // place in the engine's list of behaviours to update
+    // Places in the engine's lists of behaviours to call each frame, one list per hook
+    // (FixedUpdate, Update, LateUpdate); -1 where not listed.
+    int liveSlots[3] = {-1, -1, -1};
     static constexpr std::uint8_t kFixedUpdateHook = 1;
     static constexpr std::uint8_t kUpdateHook = 2;
     static constexpr std::uint8_t kLateUpdateHook = 4;

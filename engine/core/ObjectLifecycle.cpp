@@ -30,6 +30,11 @@ bool ShouldBeActive(const GameObject& object) {
 bool StillChildOf(const Transform& child, const GameObject& parent) {
     return child.Parent() == &parent.GetTransform();
 }
+
+// The bit of Behaviour::inheritedHooks for the hook list KIND (FixedUpdate, Update, LateUpdate).
+std::uint8_t HookBit(std::size_t kind) {
+    return static_cast<std::uint8_t>(1u << kind);
+}
 }  // namespace
 
 ObjectLifecycle::ObjectLifecycle(RoutineScheduler& routineScheduler) : routines(routineScheduler) {}
@@ -102,19 +107,20 @@ void ObjectLifecycle::SetEnabled(Behaviour& behaviour, bool enabled) {
 
 void ObjectLifecycle::Enable(Behaviour& behaviour) {
     behaviour.enableCalled = true;
-    behaviour.liveSlot = static_cast<int>(live.size());
-    live.push_back(&behaviour);
+    ++liveCount;
+    for (std::size_t kind = 0; kind < kHookKinds; ++kind) {
+        if ((behaviour.inheritedHooks & HookBit(kind)) != 0) continue;
+        behaviour.liveSlots[kind] = static_cast<int>(hookLists[kind].members.size());
+        hookLists[kind].members.push_back(&behaviour);
+    }
     if (!behaviour.started) pendingStarts.emplace_back(&behaviour);
     behaviour.OnEnable();
 }
 
 void ObjectLifecycle::Disable(Behaviour& behaviour) {
     behaviour.enableCalled = false;
-    if (behaviour.liveSlot >= 0) {
-        live[static_cast<std::size_t>(behaviour.liveSlot)] = nullptr;
-        behaviour.liveSlot = -1;
-        ++holes;
-    }
+    --liveCount;
+    for (std::size_t kind = 0; kind < kHookKinds; ++kind) Unlist(behaviour, kind);
     behaviour.OnDisable();
 }
 
@@ -132,43 +138,57 @@ void ObjectLifecycle::RunPendingStarts() {
 }
 
 template <class Hook>
-void ObjectLifecycle::CallOnLive(std::uint8_t hookBit, Hook hook) {
+void ObjectLifecycle::CallOnLive(std::size_t kind, Hook hook) {
     ++iterating;
+    std::vector<Behaviour*>& members = hookLists[kind].members;
     // Behaviours enabled during this pass are appended and wait for their Start.
-    const std::size_t count = live.size();
+    const std::size_t count = members.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = live[i];
-        if (behaviour != nullptr && behaviour->started &&
-            (behaviour->inheritedHooks & hookBit) == 0 && !behaviour->IsHeldByPause()) {
-            hook(*behaviour);
-        }
+        Behaviour* behaviour = members[i];
+        if (behaviour == nullptr || !behaviour->started || behaviour->IsHeldByPause()) continue;
+        hook(*behaviour);
+        // Still listed (not disabled by its own hook) and found empty: no more calls.
+        if (members[i] == behaviour && (behaviour->inheritedHooks & HookBit(kind)) != 0)
+            Unlist(*behaviour, kind);
     }
     --iterating;
     CompactLive();
 }
 
 void ObjectLifecycle::CallFixedUpdate() {
-    CallOnLive(Behaviour::kFixedUpdateHook, [](Behaviour& b) { b.FixedUpdate(); });
+    CallOnLive(0, [](Behaviour& b) { b.FixedUpdate(); });
 }
 
 void ObjectLifecycle::CallUpdate() {
-    CallOnLive(Behaviour::kUpdateHook, [](Behaviour& b) { b.Update(); });
+    CallOnLive(1, [](Behaviour& b) { b.Update(); });
 }
 
 void ObjectLifecycle::CallLateUpdate() {
-    CallOnLive(Behaviour::kLateUpdateHook, [](Behaviour& b) { b.LateUpdate(); });
+    CallOnLive(2, [](Behaviour& b) { b.LateUpdate(); });
+}
+
+void ObjectLifecycle::Unlist(Behaviour& behaviour, std::size_t kind) {
+    int& slot = behaviour.liveSlots[kind];
+    if (slot < 0) return;
+    hookLists[kind].members[static_cast<std::size_t>(slot)] = nullptr;
+    slot = -1;
+    ++hookLists[kind].holes;
 }
 
 void ObjectLifecycle::CompactLive() {
-    if (iterating > 0 || holes == 0) return;
-    std::size_t kept = 0;
-    for (Behaviour* behaviour : live) {
-        if (behaviour == nullptr) continue;
-        behaviour->liveSlot = static_cast<int>(kept);
-        live[kept++] = behaviour;
+    if (iterating > 0) return;
+    for (std::size_t kind = 0; kind < kHookKinds; ++kind) {
+        HookList& list = hookLists[kind];
+        if (list.holes == 0) continue;
+        std::size_t kept = 0;
+        for (Behaviour* behaviour : list.members) {
+            if (behaviour == nullptr) continue;
+            behaviour->liveSlots[kind] = static_cast<int>(kept);
+            list.members[kept++] = behaviour;
+        }
+        list.members.resize(kept);
+        list.holes = 0;
     }
-    live.resize(kept);
-    holes = 0;
 }
 
 void ObjectLifecycle::BeforeDestroy(GameObject& object) {

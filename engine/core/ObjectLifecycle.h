@@ -37,7 +37,7 @@ public:
     void BeforeDestroy(GameObject& object);
     void BeforeDestroy(Component& component);
 
-    std::size_t LiveBehaviourCount() const { return live.size() - holes; }
+    std::size_t LiveBehaviourCount() const { return liveCount; }
 
 private:
     void Activate(GameObject& object);
@@ -45,15 +45,25 @@ private:
     void Wake(Component& component);
     void Enable(Behaviour& behaviour);
     void Disable(Behaviour& behaviour);
-    // Calls HOOK on every started live behaviour the pause does not hold, except those whose
-    // hook of HOOKBIT was found empty.
+    // The enabled behaviours whose hook of one kind is still called, in the order they were
+    // enabled; a behaviour leaves a list once its hook is found empty, so that each frame's
+    // passes only visit behaviours with work to do.
+    struct HookList {
+        std::vector<Behaviour*> members;
+        std::size_t holes = 0;
+    };
+    static constexpr std::size_t kHookKinds = 3;
+
+    // Calls HOOK on every started behaviour of list KIND that the pause does not hold; those
+    // whose hook turns out to be Behaviour's empty one leave the list.
     template <class Hook>
-    void CallOnLive(std::uint8_t hookBit, Hook hook);
+    void CallOnLive(std::size_t kind, Hook hook);
+    void Unlist(Behaviour& behaviour, std::size_t kind);
     void CompactLive();
 
     RoutineScheduler& routines;
-    std::vector<Behaviour*> live;
-    std::size_t holes = 0;
+    HookList hookLists[kHookKinds];
+    std::size_t liveCount = 0;
     int iterating = 0;
     std::vector<Ref<Behaviour>> pendingStarts;
 };

@@ -127,8 +127,13 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
 
 Matrix4 Transform::LocalToWorldMatrix() const {
     if ((known & kMatrixKnown) == 0) {
-        Matrix4 local = glm::translate(Matrix4(1.0f), localPosition) *
-                        glm::mat4_cast(localRotation) * glm::scale(Matrix4(1.0f), localScale);
+        // Translation * rotation * scale, composed directly: the rotation's columns scaled, the
+        // position as the last column. The same values as the three products, without them.
+        Matrix4 local = glm::mat4_cast(localRotation);
+        local[0] *= localScale.x;
+        local[1] *= localScale.y;
+        local[2] *= localScale.z;
+        local[3] = Vector4(localPosition, 1.0f);
         worldMatrix = parent ? parent->LocalToWorldMatrix() * local : local;
         known |= kMatrixKnown;
     }

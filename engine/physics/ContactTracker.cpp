@@ -73,55 +73,62 @@ Collision CollisionFor(const Collider& self, Collider& other,
     }
     return collision;
 }
+
+// A manifold point that counts as a touch, and its two colliders; false for one that does not.
+bool Touching(const btPersistentManifold& manifold, int index, Collider*& first,
+              Collider*& second) {
+    const btManifoldPoint& point = manifold.getContactPoint(index);
+    if (point.getDistance() > kTouchSlop) return false;
+    first = ColliderOf(manifold.getBody0(), point.m_index0);
+    second = ColliderOf(manifold.getBody1(), point.m_index1);
+    return first != nullptr && second != nullptr && first != second;
+}
 }  // namespace
 
 void ContactTracker::Collect(btDispatcher& dispatcher) {
-    sightings.clear();
+    runs.clear();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
-        for (int p = 0; p < manifold->getNumContacts(); ++p) {
-            const btManifoldPoint& point = manifold->getContactPoint(p);
-            if (point.getDistance() > kTouchSlop) continue;
-            Collider* first = ColliderOf(manifold->getBody0(), point.m_index0);
-            Collider* second = ColliderOf(manifold->getBody1(), point.m_index1);
-            if (first == nullptr || second == nullptr || first == second) continue;
-            const btVector3 middle =
-                (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f;
-            // Bullet's normal points from the second object towards the first.
-            AddPoint(*first, *second,
-                     ContactPoint{ToGlm(middle), ToGlm(point.m_normalWorldOnB), point.getDistance(),
-                                  first, second});
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        for (int p = 0; p < manifold.getNumContacts(); ++p) {
+            Collider* first = nullptr;
+            Collider* second = nullptr;
+            if (Touching(manifold, p, first, second)) AddPoint(i, p, *first, *second);
         }
     }
     began.clear();
     ended.clear();
-    GroupSightings();
+    GroupRuns(dispatcher);
     FindEnded();
     previous.swap(current);
 }
 
-void ContactTracker::AddPoint(Collider& first, Collider& second, const ContactPoint& point) {
+void ContactTracker::AddPoint(int manifold, int index, Collider& first, Collider& second) {
+    if (!runs.empty()) {
+        Run& last = runs.back();
+        const Collider* lastFirst = last.flipped ? last.b : last.a;
+        const Collider* lastSecond = last.flipped ? last.a : last.b;
+        if (last.manifold == manifold && lastFirst == &first && lastSecond == &second) {
+            last.lastPoint = index;
+            return;
+        }
+    }
     const bool ordered = KeyOf(first) < KeyOf(second);
     Collider& a = ordered ? first : second;
     Collider& b = ordered ? second : first;
-    ContactPoint seen = point;
-    seen.thisCollider = &a;
-    seen.otherCollider = &b;
-    if (!ordered) seen.normal = -seen.normal;
-    sightings.push_back({Key{KeyOf(a), KeyOf(b)}, &a, &b, seen});
+    runs.push_back({Key{KeyOf(a), KeyOf(b)}, &a, &b, !ordered, manifold, index, index});
 }
 
-// Sightings become this step's pairs, in key order; a pair missing from the last step began,
-// and takes its points along unless a trigger is involved.
-void ContactTracker::GroupSightings() {
+// Runs become this step's pairs, in key order; a pair missing from the last step began, and
+// takes its points along unless a trigger is involved.
+void ContactTracker::GroupRuns(btDispatcher& dispatcher) {
     // Sorted by key, then by arrival, so that a pair's points keep Bullet's order; the small
-    // entries sort faster than the sightings themselves.
+    // entries sort faster than the runs themselves.
     order.clear();
-    for (std::size_t i = 0; i < sightings.size(); ++i) order.push_back({sightings[i].key, i});
+    for (std::size_t i = 0; i < runs.size(); ++i) order.push_back({runs[i].key, i});
     std::sort(order.begin(), order.end());
     current.clear();
     for (std::size_t first = 0; first < order.size();) {
-        const Sighting& head = sightings[order[first].second];
+        const Run& head = runs[order[first].second];
         std::size_t end = first + 1;
         while (end < order.size() && order[end].first == head.key) ++end;
         const bool trigger = head.a->IsTrigger() || head.b->IsTrigger();
@@ -130,10 +137,27 @@ void ContactTracker::GroupSightings() {
             Touch& touch = began.emplace_back(Touch{head.a, head.b, trigger, {}});
             if (!trigger) {
                 for (std::size_t i = first; i < end; ++i)
-                    touch.contacts.push_back(sightings[order[i].second].point);
+                    AppendPoints(dispatcher, runs[order[i].second], touch.contacts);
             }
         }
         first = end;
+    }
+}
+
+// The points of RUN seen from its A: normals point from B towards A.
+void ContactTracker::AppendPoints(btDispatcher& dispatcher, const Run& run,
+                                  std::vector<ContactPoint>& into) const {
+    const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(run.manifold);
+    for (int p = run.firstPoint; p <= run.lastPoint; ++p) {
+        Collider* first = nullptr;
+        Collider* second = nullptr;
+        if (!Touching(manifold, p, first, second)) continue;
+        const btManifoldPoint& point = manifold.getContactPoint(p);
+        const btVector3 middle = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f;
+        // Bullet's normal points from the second object towards the first.
+        const Vector3 normal = ToGlm(point.m_normalWorldOnB);
+        into.push_back(ContactPoint{ToGlm(middle), run.flipped ? -normal : normal,
+                                    point.getDistance(), run.a, run.b});
     }
 }
 

@@ -40,16 +40,23 @@ private:
         Ref<Collider> b;
         bool trigger = false;
     };
-    // One point of this step, filed under its pair and already seen from A.
-    struct Sighting {
+    // Points of this step in a row of one manifold that belong to one pair of colliders,
+    // with A the collider of lower id. Only a pair that began needs its points, so they are
+    // read from the manifold then.
+    struct Run {
         Key key;
         Collider* a;
         Collider* b;
-        ContactPoint point;
+        bool flipped;  // Bullet's first collider is B
+        int manifold;
+        int firstPoint;
+        int lastPoint;
     };
 
-    void AddPoint(Collider& first, Collider& second, const ContactPoint& point);
-    void GroupSightings();
+    void AddPoint(int manifold, int index, Collider& first, Collider& second);
+    void GroupRuns(btDispatcher& dispatcher);
+    void AppendPoints(btDispatcher& dispatcher, const Run& run,
+                      std::vector<ContactPoint>& into) const;
     void FindEnded();
     static bool Contains(const std::vector<Pair>& pairs, const Key& key);
     void DispatchTriggerEnter(const Touch& touch);
@@ -60,8 +67,8 @@ private:
     // a hundred pairs or so.
     std::vector<Pair> previous;
     std::vector<Pair> current;
-    std::vector<Sighting> sightings;
-    // The sightings' keys with their places, sorted.
+    std::vector<Run> runs;
+    // The runs' keys with their places, sorted.
     std::vector<std::pair<Key, std::size_t>> order;
     std::vector<Touch> began;
     std::vector<Touch> ended;

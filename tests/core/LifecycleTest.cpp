@@ -326,5 +326,52 @@ TEST(Lifecycle, OverriddenHooksRunEveryFrameWhateverTheOthersLeaveEmpty) {
     EXPECT_EQ(none->counts, (HookCounts{}));
 }
 
+// Switches TARGET off from its own Update, once, at the frame given.
+class SwitchesOtherOff : public Behaviour {
+public:
+    explicit SwitchesOtherOff(int atFrame) : frame(atFrame) {}
+    Behaviour* target = nullptr;
+
+protected:
+    void Update() override {
+        if (++seen == frame) target->SetEnabled(false);
+    }
+
+private:
+    int frame;
+    int seen = 0;
+};
+
+Log WithoutFixedUpdates(Log log) {
+    std::erase_if(log, [](const std::string& entry) { return entry.ends_with(".FixedUpdate"); });
+    return log;
+}
+
+// Behaviours with empty hooks drop out of the per-frame passes between those that update: the
+// others keep the order they were enabled in, one re-enabled moves to the end, and one switched
+// off by an earlier behaviour's Update misses that very pass.
+TEST(Lifecycle, UpdatesKeepEnableOrderAmongBehavioursWithEmptyHooks) {
+    Log log;
+    Engine engine;
+    GameObject* host = GameObject::Create("Host");
+    auto* first = GameObject::Create("A")->AddComponent<test::HookRecorder>(log, true);
+    host->AddComponent<NoHooks>();
+    auto* switcher = host->AddComponent<SwitchesOtherOff>(3);
+    host->AddComponent<NoHooks>();
+    switcher->target = GameObject::Create("B")->AddComponent<test::HookRecorder>(log, true);
+    GameObject::Create("C")->AddComponent<test::HookRecorder>(log, true);
+    engine.Tick();
+    first->SetEnabled(false);
+    first->SetEnabled(true);
+    log.clear();
+    engine.Tick();
+    EXPECT_EQ(WithoutFixedUpdates(log), (Log{"B.Update", "C.Update", "A.Update", "B.LateUpdate",
+                                             "C.LateUpdate", "A.LateUpdate"}));
+    log.clear();
+    engine.Tick();
+    EXPECT_EQ(WithoutFixedUpdates(log),
+              (Log{"B.OnDisable", "C.Update", "A.Update", "C.LateUpdate", "A.LateUpdate"}));
+}
+
 }  // namespace
 }  // namespace dv

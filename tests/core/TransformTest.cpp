@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Rotation.h"
@@ -143,6 +145,36 @@ TEST(Rotation, EulerAppliesZThenXThenY) {
     ExpectNear(q * Vector3(1, 0, 0), {0, 1, 0});  // z first turns right to up; y leaves up alone
     ExpectNear(Rotation::ToEuler(Rotation::Euler(30, 0, 0)), {30, 0, 0});
     ExpectNear(Rotation::ToEuler(Rotation::Euler(0, -90, 0)), {0, 270, 0});
+}
+
+// The world matrix is the parent's times translation * rotation * scale, for uneven scales and
+// turns about every axis, through a chain of two parents.
+TEST_F(TransformTest, WorldMatrixIsTheProductOfTheChainsTranslationRotationAndScale) {
+    struct Pose {
+        Vector3 position;
+        Vector3 euler;
+        Vector3 scale;
+    };
+    const Pose chain[] = {{{1, 2, 3}, {10, 20, 30}, {1, 2, 3}},
+                          {{-4, 0.5f, 2}, {-80, 0, 45}, {0.5f, 1, -1}},
+                          {{0, 0, 7}, {0, 170, -5}, {3, 3, 0.25f}}};
+    Transform* parent = nullptr;
+    Matrix4 expected(1.0f);
+    for (const Pose& pose : chain) {
+        Transform& at = Make("Link", parent);
+        at.SetLocalPosition(pose.position);
+        at.SetLocalEulerAngles(pose.euler);
+        at.SetLocalScale(pose.scale);
+        expected = expected * glm::translate(Matrix4(1.0f), pose.position) *
+                   glm::mat4_cast(Rotation::Euler(pose.euler)) *
+                   glm::scale(Matrix4(1.0f), pose.scale);
+        const Matrix4 actual = at.LocalToWorldMatrix();
+        for (int column = 0; column < 4; ++column) {
+            for (int row = 0; row < 4; ++row)
+                EXPECT_NEAR(actual[column][row], expected[column][row], kTolerance);
+        }
+        parent = &at;
+    }
 }
 
 }  // namespace

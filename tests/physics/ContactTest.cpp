@@ -246,6 +246,41 @@ TEST_F(ContactTest, ChildColliderContactsReachTheBodysObject) {
     EXPECT_NEAR(Y(crate), 0.5f, 0.03f);
 }
 
+// A body landing on two child colliders at once: each child's pair begins on its own, with the
+// points under that child only, seen from it.
+TEST_F(ContactTest, EachChildColliderGetsOnlyItsOwnPointsOfALanding) {
+    Floor();
+    GameObject* bench = GameObject::Create("Bench");
+    bench->GetTransform().SetPosition({0.0f, 1.0f, 0.0f});
+    bench->AddComponent<Rigidbody>();
+    struct Leg {
+        const char* name;
+        float x;
+        ContactRecorder* recorder;
+    };
+    Leg legs[] = {{"Left", -1.5f, nullptr}, {"Right", 1.5f, nullptr}};
+    for (Leg& leg : legs) {
+        GameObject* part = GameObject::Create(leg.name);
+        part->GetTransform().SetParent(&bench->GetTransform(), false);
+        part->GetTransform().SetLocalPosition({leg.x, 0.0f, 0.0f});
+        part->AddComponent<BoxCollider>();
+        leg.recorder = part->AddComponent<ContactRecorder>(log);
+    }
+    RunSeconds(1.5f);
+    for (const Leg& leg : legs) {
+        SCOPED_TRACE(leg.name);
+        EXPECT_EQ(Count(std::string(leg.name) + ".CollisionEnter:Floor"), 1);
+        const Collision& landing = leg.recorder->last;
+        ASSERT_FALSE(landing.contacts.empty());
+        for (const ContactPoint& point : landing.contacts) {
+            EXPECT_EQ(point.thisCollider, leg.recorder->GetComponent<Collider>());
+            EXPECT_EQ(point.otherCollider, landing.collider);
+            EXPECT_NEAR(point.point.x, leg.x, 0.55f);
+            EXPECT_GT(point.normal.y, 0.9f);
+        }
+    }
+}
+
 TEST_F(ContactTest, IgnoredLayersPassThroughEachOtherFromTheNextStepOn) {
     Floor(9);
     GameObject* crate = Box("Crate", {0.0f, 0.5f, 0.0f});
