@@ -36,8 +36,10 @@ const RenderFrame& FrameBuilder::Build(int width, int height) {
     for (Camera* camera : cameras) camera->SetTargetSize(frame.width, frame.height);
     DropHiddenCameras(cameras);
     frustums.clear();
+    screenRadii.clear();
     for (Camera* camera : cameras) {
         frustums.push_back(ViewFrustum::Of(camera->ProjectionMatrix() * camera->ViewMatrix()));
+        screenRadii.push_back(ScreenRadius::Of(*camera));
     }
     CollectMeshes();
     const std::vector<ParticleSystem*> systems = Object::FindObjectsOfType<ParticleSystem>();
@@ -79,31 +81,50 @@ void FrameBuilder::CollectMeshes() {
     for (MeshRenderer* renderer : Object::FindObjectsOfType<MeshRenderer>()) {
         const auto& mesh = renderer->GetMesh();
         if (!renderer->IsEnabled() || !mesh || mesh->Indices().empty()) continue;
-        auto [slot, isNew] = batchOfMesh.try_emplace(mesh.get(), frame.batches.size());
-        if (isNew) frame.batches.push_back({mesh, {}});
+        const std::size_t fullBatch = BatchOf(mesh);
         InstanceData instance;
         instance.model = renderer->GetTransform().LocalToWorldMatrix();
-        if (!AnyCameraMayShow(instance.model, mesh->BoundingRadius())) continue;
+        const Matrix4& model = instance.model;
+        const float scale =
+            std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
+                      glm::length(Vector3(model[2]))});
+        const float pixels = LargestOnScreen(Vector3(model[3]), mesh->BoundingRadius() * scale);
+        if (pixels < 0.0f) continue;
+        const auto& drawn = DetailFor(mesh, pixels);
+        const std::size_t batch = drawn == mesh ? fullBatch : BatchOf(drawn);
         instance.normalMatrix = glm::transpose(glm::inverse(glm::mat3(instance.model)));
         const Material& material = *renderer->SharedMaterial();
         instance.color = material.GetColor();
         instance.emission = material.GetEmissionColor();
         instance.textureOffset = material.MainTextureOffset();
         instance.texture = static_cast<float>(material.GetMainTexture());
-        frame.batches[slot->second].instances.push_back(instance);
+        frame.batches[batch].instances.push_back(instance);
     }
     DropUnusedBatches();
 }
 
+std::size_t FrameBuilder::BatchOf(const std::shared_ptr<const Mesh>& mesh) {
+    auto [slot, isNew] = batchOfMesh.try_emplace(mesh.get(), frame.batches.size());
+    if (isNew) frame.batches.push_back({mesh, {}});
+    return slot->second;
+}
+
 // Most of a level lies behind the camera or beside it, and a software rasteriser pays for every
 // triangle it is handed, seen or not.
-bool FrameBuilder::AnyCameraMayShow(const Matrix4& model, float meshRadius) const {
-    const float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
-                                  glm::length(Vector3(model[2]))});
-    const Vector3 centre{model[3]};
-    return std::any_of(frustums.begin(), frustums.end(), [&](const ViewFrustum& frustum) {
-        return frustum.MayShow(centre, meshRadius * scale);
-    });
+float FrameBuilder::LargestOnScreen(const Vector3& centre, float radius) const {
+    float largest = -1.0f;
+    for (std::size_t i = 0; i < frustums.size(); ++i) {
+        if (frustums[i].MayShow(centre, radius))
+            largest = std::max(largest, screenRadii[i].Pixels(centre, radius));
+    }
+    return largest;
+}
+
+// Far soldiers are a few pixels tall, yet each limb would cost as many triangles as a near one.
+const std::shared_ptr<const Mesh>& FrameBuilder::DetailFor(const std::shared_ptr<const Mesh>& mesh,
+                                                           float pixels) {
+    const auto& coarse = mesh->LowDetail();
+    return coarse != nullptr && pixels <= mesh->LowDetailMaxPixels() ? coarse : mesh;
 }
 
 // An empty batch whose mesh nobody else holds can never fill again: let the mesh go. Built-in

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/RenderFrame.h"
+#include "engine/render/ScreenRadius.h"
 #include "engine/render/ViewFrustum.h"
 
 namespace dv {
@@ -28,14 +29,21 @@ private:
     void DropHiddenCameras(std::vector<Camera*>& cameras) const;
     void CollectLighting();
     void CollectMeshes();
-    bool AnyCameraMayShow(const Matrix4& model, float meshRadius) const;
+    // The largest radius in pixels any camera may show a sphere of RADIUS metres at CENTRE at,
+    // or a negative one when none shows it.
+    float LargestOnScreen(const Vector3& centre, float radius) const;
+    // MESH, or its low-detail stand-in when it looks the same at PIXELS of radius.
+    static const std::shared_ptr<const Mesh>& DetailFor(const std::shared_ptr<const Mesh>& mesh,
+                                                        float pixels);
+    std::size_t BatchOf(const std::shared_ptr<const Mesh>& mesh);
     void DropUnusedBatches();
     void AddView(Camera& camera, const std::vector<ParticleSystem*>& systems);
     void AddParticles(CameraView& view, const Camera& camera,
                       const std::vector<ParticleSystem*>& systems);
 
     RenderFrame frame;
-    std::vector<ViewFrustum> frustums;  // of this frame's cameras
+    std::vector<ViewFrustum> frustums;      // of this frame's cameras
+    std::vector<ScreenRadius> screenRadii;  // of the same cameras
     std::unordered_map<const Mesh*, std::size_t> batchOfMesh;
 };
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include <glm/geometric.hpp>
@@ -26,7 +27,13 @@ std::shared_ptr<const Mesh> Mesh::Primitive(MeshKind kind) {
     static std::mutex cacheMutex;
     std::lock_guard lock(cacheMutex);
     auto& slot = cache.at(static_cast<std::size_t>(kind));
-    if (!slot) slot = std::make_shared<const Mesh>(PrimitiveMesh::Build(kind));
+    if (slot) return slot;
+    Mesh mesh = PrimitiveMesh::Build(kind);
+    if (std::optional<Mesh> coarse = PrimitiveMesh::BuildLowDetail(kind)) {
+        mesh.lowDetailMaxPixels = PrimitiveMesh::LowDetailMaxPixels(mesh.BoundingRadius());
+        mesh.lowDetail = std::make_shared<const Mesh>(std::move(*coarse));
+    }
+    slot = std::make_shared<const Mesh>(std::move(mesh));
     return slot;
 }
 

@@ -24,7 +24,13 @@ public:
     // Radius of a sphere about the mesh origin holding every vertex, in mesh units.
     float BoundingRadius() const { return boundingRadius; }
 
-    // The shared mesh of a built-in KIND, built on first use; nullptr for MeshKind::None.
+    // A coarser stand-in drawn instead while the mesh's bounding sphere spans at most
+    // LowDetailMaxPixels() of radius on screen, where the two look alike; null when none.
+    const std::shared_ptr<const Mesh>& LowDetail() const { return lowDetail; }
+    float LowDetailMaxPixels() const { return lowDetailMaxPixels; }
+
+    // The shared mesh of a built-in KIND, built on first use (with its low-detail stand-in
+    // for the round ones); nullptr for MeshKind::None.
     static std::shared_ptr<const Mesh> Primitive(MeshKind kind);
 
 private:
@@ -32,6 +38,8 @@ private:
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     float boundingRadius = 0.0f;
+    std::shared_ptr<const Mesh> lowDetail;
+    float lowDetailMaxPixels = 0.0f;
 };
 
 }  // namespace dv

@@ -12,6 +12,9 @@ namespace {
 
 using Indices = std::vector<std::uint32_t>;
 
+// Sides around the axis of the low-detail round shapes.
+constexpr int kLowDetailSegments = 6;
+
 std::uint32_t Index(std::size_t value) {
     return static_cast<std::uint32_t>(value);
 }
@@ -106,6 +109,35 @@ Mesh PrimitiveMesh::Build(MeshKind kind) {
             break;
     }
     return Mesh("None", {}, {});
+}
+
+std::optional<Mesh> PrimitiveMesh::BuildLowDetail(MeshKind kind) {
+    // Latitude steps of 45 degrees sag less than the 60-degree sides around, so the sides set
+    // the size limit.
+    switch (kind) {
+        case MeshKind::Sphere:
+            return Sphere(kLowDetailSegments, 4);
+        case MeshKind::Capsule:
+            return Capsule(kLowDetailSegments, 2);
+        case MeshKind::Cylinder:
+            return Cylinder(kLowDetailSegments);
+        case MeshKind::Box:
+        case MeshKind::Plane:
+        case MeshKind::Quad:
+        case MeshKind::None:
+            break;
+    }
+    return std::nullopt;
+}
+
+float PrimitiveMesh::LowDetailMaxPixels(float boundingRadius) {
+    // A polygon of N sides inside a circle of radius R pixels falls short of it by
+    // R (1 - cos(pi / N)) at the middle of a side. Every round shape here is 0.5 across
+    // the axis it turns about, and a scale stretches that radius no more than the bounding one.
+    constexpr float kHalfPixel = 0.5f;
+    const float sag =
+        1.0f - std::cos(std::numbers::pi_v<float> / static_cast<float>(kLowDetailSegments));
+    return kHalfPixel / sag * boundingRadius / 0.5f;
 }
 
 Mesh PrimitiveMesh::Box() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Mesh.h"
 
 namespace dv {
@@ -10,6 +12,13 @@ namespace dv {
 class PrimitiveMesh {
 public:
     static Mesh Build(MeshKind kind);
+    // The same round shape (sphere, capsule, cylinder) with a quarter to a third of the
+    // triangles; none for the others, which are as coarse as they can be.
+    static std::optional<Mesh> BuildLowDetail(MeshKind kind);
+    // The largest radius on screen, in pixels, of a built-in round shape's bounding sphere
+    // (BOUNDINGRADIUS, in mesh units) at which its low-detail silhouette stays within half a
+    // pixel of the true round one.
+    static float LowDetailMaxPixels(float boundingRadius);
     static Mesh Box();
     // SEGMENTS around, RINGS from pole to pole. The defaults stay low-poly: on a software
     // rasteriser vertex work, not pixels, is what a street of characters costs.

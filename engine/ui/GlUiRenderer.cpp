@@ -192,6 +192,16 @@ void GlUiRenderer::Draw(const UiDrawList& list) {
     RestoreState();
 }
 
+void GlUiRenderer::Fill(const Color& color, int width, int height) {
+    // The bytes FillBuffers gives the quad's vertices, so both ways write the same pixels.
+    const auto unit = [](float value) { return static_cast<float>(Byte(value)) / 255.0f; };
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    glClearColor(unit(color.r * color.a), unit(color.g * color.a), unit(color.b * color.a),
+                 unit(color.a));
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 void GlUiRenderer::SyncPictures(const UiDrawList& list) {
     std::erase_if(pictureTextures, [](const auto& entry) {
         if (UiPictures::FindById(entry.first) != nullptr) return false;

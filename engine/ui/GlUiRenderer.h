@@ -33,6 +33,10 @@ public:
 
     // Draws LIST on top of the bound target; needs a current context.
     void Draw(const UiDrawList& list);
+    // Clears the bound WIDTH × HEIGHT target to the pixels an opaque quad of COLOR over the
+    // atlas's white would paint there: one clear costs a software rasteriser far less than a
+    // full-screen fill.
+    static void Fill(const Color& color, int width, int height);
     // False once the shader failed to build; Draw then does nothing.
     bool IsUsable() const { return !failed; }
     // Draw calls the last Draw made (1 for a HUD without scroll views).

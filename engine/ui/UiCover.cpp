@@ -61,7 +61,9 @@ bool UiCover::Covers(const UiQuad& quad, const Rect& target) {
 bool UiCover::SamplesOnlyOpaque(const UiQuad& quad) {
     switch (quad.texture) {
         case UiTexture::Sprites:
-            return sprites != nullptr && AtlasOpaque(UvBounds(quad), quad.Bounds().Size());
+            return sprites != nullptr &&
+                   AtlasTexelsPass(UvBounds(quad), quad.Bounds().Size(),
+                                   [](const std::uint8_t* rgba) { return rgba[3] == 255; });
         case UiTexture::Picture:
             return PictureOpaque(quad.picture);
         case UiTexture::Glyphs:
@@ -70,7 +72,15 @@ bool UiCover::SamplesOnlyOpaque(const UiQuad& quad) {
     return false;
 }
 
-bool UiCover::AtlasOpaque(const Rect& uv, Vector2 pixels) const {
+bool UiCover::IsPlainColor(const UiQuad& quad) const {
+    if (quad.texture != UiTexture::Sprites || sprites == nullptr) return false;
+    return AtlasTexelsPass(UvBounds(quad), quad.Bounds().Size(), [](const std::uint8_t* rgba) {
+        return rgba[0] == 255 && rgba[1] == 255 && rgba[2] == 255 && rgba[3] == 255;
+    });
+}
+
+template <typename Test>
+bool UiCover::AtlasTexelsPass(const Rect& uv, Vector2 pixels, Test texel) const {
     const auto width = static_cast<float>(sprites->Width());
     const auto height = static_cast<float>(sprites->Height());
     // Drawn smaller than its texels, the sprite is read from mipmaps that blend in its
@@ -86,8 +96,8 @@ bool UiCover::AtlasOpaque(const Rect& uv, Vector2 pixels) const {
     const std::vector<std::uint8_t>& pixelsRgba = sprites->Pixels();
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
-            const auto at = (static_cast<std::size_t>(y) * sprites->Width() + x) * 4 + 3;
-            if (pixelsRgba[at] != 255) return false;
+            const auto at = (static_cast<std::size_t>(y) * sprites->Width() + x) * 4;
+            if (!texel(pixelsRgba.data() + at)) return false;
         }
     }
     return true;

@@ -23,13 +23,17 @@ public:
 
     // The index in LIST of the last quad that hides the whole target, or none.
     std::optional<std::size_t> LastCover(const UiDrawList& list);
+    // Whether QUAD paints nothing but its colour: it samples only opaque white atlas texels, so
+    // clearing the target to that colour paints the same pixels.
+    bool IsPlainColor(const UiQuad& quad) const;
 
 private:
     bool Covers(const UiQuad& quad, const Rect& target);
     bool SamplesOnlyOpaque(const UiQuad& quad);
-    // Whether every atlas texel bilinear filtering may read for the texture rectangle UV is
-    // opaque, UV drawn over PIXELS target pixels.
-    bool AtlasOpaque(const Rect& uv, Vector2 pixels) const;
+    // Whether every atlas texel bilinear filtering may read for the texture rectangle UV, drawn
+    // over PIXELS target pixels, passes TEXEL (given its RGBA bytes).
+    template <typename Test>
+    bool AtlasTexelsPass(const Rect& uv, Vector2 pixels, Test texel) const;
     // Whether the picture ID has no texel short of full alpha (worked out once per picture).
     bool PictureOpaque(std::uint64_t id);
 

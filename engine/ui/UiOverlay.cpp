@@ -42,16 +42,20 @@ bool UiOverlay::Prepare(int width, int height) {
         gl = std::make_unique<GlUiRenderer>(shared->builder.Sprites(), shared->builder.Font());
     }
     shared->builder.Build(width, height, shared->list);
+    fill.reset();
     const std::optional<std::size_t> cover = shared->cover.LastCover(shared->list);
     if (!cover) return false;
+    const UiQuad& quad = shared->list.Quads()[*cover];
+    if (shared->cover.IsPlainColor(quad)) fill = quad.color;
     // What lies under the cover would be painted over at once.
-    shared->list.KeepFrom(*cover);
+    shared->list.KeepFrom(fill ? *cover + 1 : *cover);
     return true;
 }
 
 void UiOverlay::Draw() {
     if (!prepared) return;
     prepared = false;
+    if (fill) GlUiRenderer::Fill(*fill, shared->list.Width(), shared->list.Height());
     gl->Draw(shared->list);
 }
 

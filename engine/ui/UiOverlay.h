@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 #include "engine/render/Overlay.h"
 #include "engine/ui/FontAtlas.h"
@@ -39,7 +40,8 @@ public:
 
     // Builds the UI for the bound WIDTH × HEIGHT target; true when it hides every pixel.
     bool Prepare(int width, int height) override;
-    // Draws what Prepare built, from the last quad that hides the target on.
+    // Draws what Prepare built, from the last quad that hides the target on (a clear when that
+    // one is a plain colour).
     void Draw() override;
     std::unique_ptr<Overlay> Clone() const override;
 
@@ -53,6 +55,8 @@ private:
     std::shared_ptr<Shared> shared;
     std::unique_ptr<GlUiRenderer> gl;
     bool prepared = false;
+    // The colour of a plain cover, drawn as a clear instead of a quad.
+    std::optional<Color> fill;
 };
 
 }  // namespace dv

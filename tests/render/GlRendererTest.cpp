@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/render/FrameBuilder.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PrimitiveMesh.h"
 #include "engine/render/Skybox.h"
 #include "tests/render/OffscreenScene.h"
 
@@ -261,6 +263,73 @@ TEST_F(GlRendererTest, PlainAndRippledCopiesOfOneMeshEachKeepTheirLook) {
             EXPECT_EQ(Spread(levels) > 60, rippled) << "quad " << i << ": " << Spread(levels);
             EXPECT_GT(*std::max_element(levels.begin(), levels.end()), 200) << "quad " << i;
         }
+    }
+}
+
+// A round shape a few pixels across is drawn with its low-detail stand-in and still lights the
+// same pixels as the full mesh, to within its outline; a large one keeps the full mesh, and a
+// box has nothing coarser. Flat white on black, so only the outline can differ.
+TEST_F(GlRendererTest, SmallRoundShapesDrawCoarseWithTheSameOutline) {
+    struct Case {
+        const char* name;
+        MeshKind kind;
+        Vector3 position;
+        Vector3 scale;
+        bool lowDetail;
+    };
+    const Case cases[] = {
+        {"far sphere", MeshKind::Sphere, {0.0f, 0.0f, 120.0f}, Vector3(1.0f), true},
+        {"far limb", MeshKind::Capsule, {1.0f, -2.0f, 60.0f}, {0.3f, 0.5f, 0.3f}, true},
+        {"far post", MeshKind::Cylinder, {-2.0f, 1.0f, 130.0f}, Vector3(1.0f), true},
+        {"near capsule", MeshKind::Capsule, {0.0f, 0.0f, 8.0f}, Vector3(1.0f), false},
+        {"limb at 30 m", MeshKind::Capsule, {0.0f, 0.0f, 30.0f}, {0.3f, 0.5f, 0.3f}, false},
+        {"far box", MeshKind::Box, {0.0f, 0.0f, 120.0f}, Vector3(1.0f), false},
+    };
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::Black();
+    const auto lit = [](const RgbaImage& image) {
+        std::vector<bool> pixels;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) pixels.push_back(image.At(x, y).r > 127);
+        }
+        return pixels;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshRenderer* shape = AddBox(c.position, 1.0f, Color::Black());
+        shape->GetTransform().SetLocalScale(c.scale);
+        shape->SetKind(c.kind);
+        shape->SetEmissionColor(Color::White());
+        const std::shared_ptr<const Mesh> primitive = Mesh::Primitive(c.kind);
+        FrameBuilder builder;
+        const RenderFrame& frame = builder.Build(kWidth, kHeight);
+        const auto shown =
+            std::find_if(frame.batches.begin(), frame.batches.end(),
+                         [](const DrawBatch& batch) { return !batch.instances.empty(); });
+        ASSERT_NE(shown, frame.batches.end());
+        const bool coarse = shown->mesh != primitive;
+        EXPECT_EQ(coarse, c.lowDetail);
+        if (coarse) {
+            EXPECT_EQ(shown->mesh, primitive->LowDetail());
+            EXPECT_LE(shown->mesh->TriangleCount(), primitive->TriangleCount() / 2);
+        }
+        const std::vector<bool> drawn = lit(DrawFrame());
+        // The same shape as a mesh of its own, which has no stand-in.
+        shape->SetMesh(std::make_shared<const Mesh>(PrimitiveMesh::Build(c.kind)));
+        const std::vector<bool> full = lit(DrawFrame());
+        int area = 0;
+        int differing = 0;
+        for (std::size_t i = 0; i < full.size(); ++i) {
+            area += full[i] ? 1 : 0;
+            differing += full[i] != drawn[i] ? 1 : 0;
+        }
+        EXPECT_GT(area, 8) << "the shape shows";
+        // A pixel here and there along the outline of a shape about sqrt(area) across; a
+        // stand-in too coarse for its size flips a whole side's worth.
+        EXPECT_LE(differing, std::max(2, static_cast<int>(0.5f * std::sqrt(area))))
+            << differing << " of " << area;
+        shape->GetGameObject().SetActive(false);
+        Object::Destroy(&shape->GetGameObject());
     }
 }
 

@@ -439,6 +439,46 @@ TEST_F(UiDrawGlTest, OpaqueFullScreenImageHidesTheWorldAndNothingLessDoes) {
     UiPictures::Clear();
 }
 
+// A loading screen over a plain backdrop: the overlay paints the backdrop as a clear, and what
+// lies on top of it (a filled bar, a text) must come out byte for byte as when every quad,
+// the backdrop's too, is drawn.
+TEST_F(UiDrawGlTest, PlainBackdropClearedLooksAsWhenItsQuadIsDrawn) {
+    // Colour values between two bytes, and a backdrop a shade short of opaque that still hides.
+    const Color backdrop{0.1234f, 0.5678f, 0.9012f, 0.999f};
+    AddImage(Layout::Stretch(), backdrop);
+    auto* bar = AddImage(Layout::Centered({800, 60}, {0, -400}), Color{1.0f, 0.8f, 0.0f, 1.0f});
+    bar->type = ImageType::Filled;
+    bar->fillMethod = FillMethod::Horizontal;
+    bar->SetFillAmount(0.4f);
+    auto* label = AddWidget("Label", Layout::Centered({600, 120}, {0, 200}))->AddComponent<Text>();
+    label->text = "LOADING 40%";
+    const RgbaImage cleared = DrawFrame();
+    EXPECT_EQ(system->GetRenderer().Stats().views, 0) << "the backdrop hides the world";
+
+    auto sprites = std::make_shared<const SpriteAtlas>(SpriteAtlas::CreateBuiltIn());
+    std::shared_ptr<const FontAtlas> font = FontAtlas::Load(FontAtlas::kDefaultFontFile);
+    UiDrawListBuilder builder(sprites, font);
+    GlUiRenderer renderer(sprites, font);
+    glClearColor(1.0f, 0.0f, 1.0f, 1.0f);  // what the backdrop's quad must paint over
+    glClear(GL_COLOR_BUFFER_BIT);
+    const UiDrawList& every = builder.Build(kWidth, kHeight);
+    renderer.Draw(every);
+    glFinish();
+    const RgbaImage drawn = context->ReadPixels();
+    ASSERT_EQ(drawn.Bytes().size(), cleared.Bytes().size());
+    EXPECT_TRUE(drawn.Bytes() == cleared.Bytes());
+    const Texel plain = At(cleared, 10, 10);
+    EXPECT_TRUE(Same(plain, Rgb(31, 145, 230), 1))
+        << int{plain.r} << "," << int{plain.g} << "," << int{plain.b};
+    // The bar spans pixels 70..470 across and 265..295 up; its first 40 % is filled.
+    EXPECT_EQ(Count(cleared, {72, 267, 156, 26}, [](const Texel& t) { return t.r > 200; }),
+              156 * 26)
+        << "the bar's filled part";
+    EXPECT_GT(Count(cleared, {0, 500, 540, 200}, [&](const Texel& t) { return !Same(t, plain); }),
+              200)
+        << "the text";
+}
+
 TEST(UiDrawScreenshotTest, ScreenshotShowsTheUiAndHeadlessFramesDrawNothing) {
     if (GlContext::CreateOffscreen(16, 16) == nullptr) GTEST_SKIP() << "no OpenGL ES context";
     test::TempDir folder{"uishot"};
